@@ -1,0 +1,30 @@
+# Helpers shared by the fragments in cmake/parts/.
+
+# A subsystem library. Its sources come from the fragments; the anchor keeps the library
+# valid while a subsystem has none yet.
+function(tarvo_library name)
+  set(anchor ${CMAKE_BINARY_DIR}/anchors/${name}_anchor.cpp)
+  if(NOT EXISTS ${anchor})
+    file(WRITE ${anchor} "// Keeps the library non-empty.\nnamespace { [[maybe_unused]] int anchor = 0; }\n")
+  endif()
+  add_library(${name} STATIC ${anchor})
+  # Sources include each other by their path from the repository's top ("Engine/ALL/EngDebug.h").
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# A GoogleTest program: tarvo_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS gl])
+# Tests labelled "gl" need an X display (the test script starts Xvfb when there is none).
+function(tarvo_test name)
+  if(NOT TARVO_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${T_LABELS}"
+               ENVIRONMENT "TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARVO_RESOURCES_DIR=${TARVO_RESOURCES_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+endfunction()

@@ -1,0 +1,1 @@
+#include "Engine/ALL/EngMutex.h"

@@ -1,0 +1,1 @@
+#include "Engine/LNX/EngAlert_LNX.h"

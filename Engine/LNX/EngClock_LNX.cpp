@@ -1,0 +1,1 @@
+#include "Engine/LNX/EngClock_LNX.h"

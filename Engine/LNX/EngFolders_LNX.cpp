@@ -1,0 +1,1 @@
+#include "Engine/LNX/EngFolders_LNX.h"

@@ -1,0 +1,1 @@
+#include "Multi_Engine/Misc/PrefFolder.h"

@@ -1,0 +1,19 @@
+# Engine foundation core: debug log, memory and strings, files, per-user folders and directory
+# listing, mutexes and worker threads, text files, popups/exit/sleep, and their Linux back ends.
+pkg_check_modules(GLIB2 REQUIRED IMPORTED_TARGET glib-2.0)
+
+target_sources(eng_foundation PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngDebug.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMemory.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngString.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFile.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMutex.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngThread.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMiscSystem.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/PrefFolder.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/DirList.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngClock_LNX.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngAlert_LNX.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngFolders_LNX.cpp
+)
+target_link_libraries(eng_foundation PUBLIC PkgConfig::GLIB2)

@@ -20,10 +20,8 @@ export XDG_DATA_HOME=$build/test-home/data
 export XDG_CONFIG_HOME=$build/test-home/config
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 
-run_ctest() { ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"; }
 if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX +render -noreset" \
-    bash -c "$(declare -f run_ctest); build='$build'; jobs='$jobs'; run_ctest $*"
-else
-  run_ctest "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX +render -noreset" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
 fi
+exec ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"

@@ -11,6 +11,8 @@
 // Popups and leaving the program.
 void EngMiscSetPopupMessageTexts(_EngMiscPopupType type, const char *title, const char *message);
 char EngMiscArePopupMessageTextsSet();
+// The stored popup (type 0 when none), for the frame's popup after exit.
+void EngMiscGetPopupMessageTexts(_EngMiscPopupType *type, const char **title, const char **message);
 char EngMiscShowPopupMessage(_EngMiscPopupType type, const char *title, const char *message);
 char EngMiscExitProgramNow(char return_after);
 void EngMiscCloseProgram();

@@ -5,12 +5,16 @@
 
 #include <pthread.h>
 
+#include <atomic>
+
 #define ENG_THREAD_NAME_SIZE 16
 
 typedef char (*ENG_THREAD_TICK_CB)(void *data);
 typedef void (*ENG_THREAD_EXIT_CB)(void *data);
 typedef void (*ENG_WAIT_THREAD_FUNC_TO_CALL)(void *data);
 
+// A subclass that overrides the callbacks calls Destroy in its own destructor, so that the worker
+// has ended before the subclass part of the object goes.
 class EngThread
 {
 public:
@@ -47,8 +51,9 @@ private:
 	static void *ThreadEntry(void *object);
 	void DoThreadMain();
 	void ResetVars();
-	char LockState();
+	void LockState();
 	void UnlockState();
+	void Trace(int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
 
 protected:
 	char m_verbosity;
@@ -64,13 +69,13 @@ private:
 	double m_wait_for_mutex_free_max_time;
 	double m_wait_for_mutex_max_time;
 	double m_next_loop_trace_time;
-	volatile char m_init_state;
-	volatile char m_has_mutex;
-	volatile char m_init_pending;
-	volatile char m_exit_requested;
-	volatile char m_finished;
-	volatile char m_destroying;
-	volatile char m_thread_created;
+	std::atomic<char> m_init_state;
+	std::atomic<char> m_has_mutex;
+	std::atomic<char> m_init_pending;
+	std::atomic<char> m_exit_requested;
+	std::atomic<char> m_finished;
+	std::atomic<char> m_destroying;
+	std::atomic<char> m_thread_created;
 	pthread_t m_thread;
 	char m_has_thread_handle;
 	pthread_mutex_t m_state_mutex;
@@ -82,17 +87,19 @@ class EngWaitThread : public EngThread
 {
 public:
 	EngWaitThread(const char *name, char verbosity, ENG_WAIT_THREAD_FUNC_TO_CALL function, void *argument);
+	// Ends the worker while this object's callbacks are still whole.
+	~EngWaitThread() override { Destroy(1); }
 
 	char InitCB() override;
 	char TickCB() override;
 	void ExitCB(char destroying) override;
 
-	char GetStatus() const { return m_status; }
+	char GetStatus() const { return m_status.load(); }
 
 private:
 	ENG_WAIT_THREAD_FUNC_TO_CALL m_function;
 	void *m_argument;
-	volatile char m_status; // 0 not started, 1 calling, 2 returned, 3 exited
+	std::atomic<char> m_status; // 0 not started, 1 calling, 2 returned, 3 exited
 	char m_wait_name[ENG_THREAD_NAME_SIZE];
 	char m_wait_verbosity;
 };
@@ -106,6 +113,8 @@ public:
 
 	// 1 when the function returned within the time-out.
 	char Finished() const { return m_finished; }
+	// 0 when the worker could not be started.
+	char WasStarted() const { return m_thread != nullptr; }
 
 private:
 	char m_verbosity;
@@ -113,6 +122,9 @@ private:
 	EngWaitThread *m_thread;
 	char m_finished;
 };
+
+// Deletes the wait threads that a time-out left running once they have finished.
+void EngThreadReapAbandonedWaitThreads();
 
 char EngThreadCallFunctionWithTimeout(ENG_WAIT_THREAD_FUNC_TO_CALL function, void *argument, double timeout_s,
                                       const char *name, char verbose);

@@ -4,16 +4,26 @@ pkg_check_modules(GLIB2 REQUIRED IMPORTED_TARGET glib-2.0)
 
 target_sources(eng_foundation PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngDebug.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFrameLink.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMemory.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngString.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFile.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFilePaths.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMutex.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngThread.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMiscSystem.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMiscSystemQueries.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMiscProgram.cpp
   ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/PrefFolder.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/PrefFolderMigration.cpp
   ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/DirList.cpp
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngClock_LNX.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngExit_LNX.cpp
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngAlert_LNX.cpp
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngFolders_LNX.cpp
 )
 target_link_libraries(eng_foundation PUBLIC PkgConfig::GLIB2)
+# The frame's side of the link lives with the frame, which installs it when its program is made.
+target_sources(eng_platform PRIVATE ${CMAKE_SOURCE_DIR}/Engine/LNX/EngFrameLinkInstall_LNX.cpp)
+
+tarvo_test(foundation_debug_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngDebugTest.cpp LIBS eng_foundation)

@@ -1,0 +1,59 @@
+// Helpers shared by the foundation tests: a private temporary folder, file reading, and a clean
+// debug log pointed at a file in that folder.
+#ifndef FOUNDATION_TEST_SUPPORT_H
+#define FOUNDATION_TEST_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <string>
+
+#include "Engine/ALL/EngDebug.h"
+
+inline std::string MakeTempFolder()
+{
+	std::string pattern = ::testing::TempDir() + "tarvoXXXXXX";
+	char *made = mkdtemp(&pattern[0]);
+	EXPECT_NE(made, nullptr);
+	return pattern;
+}
+
+inline std::string ReadWholeFile(const std::string &path)
+{
+	std::string text;
+	FILE *file = fopen(path.c_str(), "rb");
+	if (!file)
+		return text;
+	char buffer[4096];
+	size_t count;
+	while ((count = fread(buffer, 1, sizeof(buffer), file)) > 0)
+		text.append(buffer, count);
+	fclose(file);
+	return text;
+}
+
+inline void WriteWholeFile(const std::string &path, const std::string &bytes)
+{
+	FILE *file = fopen(path.c_str(), "wb");
+	ASSERT_NE(file, nullptr) << path;
+	fwrite(bytes.data(), 1, bytes.size(), file);
+	fclose(file);
+}
+
+// The text of the newest list entry, or "" when the list is empty.
+inline std::string LastLogText()
+{
+	int count = DebugGetNumMessages();
+	return count > 0 ? std::string(DebugGetMessage(count - 1)->text) : std::string();
+}
+
+// 1 when some entry of the list contains the text.
+inline bool LogContains(const std::string &part)
+{
+	for (int i = 0; i < DebugGetNumMessages(); i++)
+		if (std::string(DebugGetMessage(i)->text).find(part) != std::string::npos)
+			return true;
+	return false;
+}
+
+#endif

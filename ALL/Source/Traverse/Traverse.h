@@ -103,6 +103,7 @@ public:
 
 	unsigned char grid[TRAV_FLOORS][TRAV_GRID_SIZE][TRAV_GRID_SIZE];   // [floor][x][y]
 	unsigned char trav_alpha[TRAV_FLOORS][TRAV_CELLS][TRAV_CELLS];     // the coarse grid
+	unsigned char on_line[TRAV_CELLS][TRAV_CELLS];                     // 1 on a racing line point
 
 	_IVector2d flag_corners[4];                    // grid units
 	float flag_side_angles[4];

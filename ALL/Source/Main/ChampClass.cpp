@@ -1,0 +1,78 @@
+// The championship record: a new championship and the laps of its races.
+#include "ALL/Source/Main/ChampClass.h"
+
+#include <stddef.h>
+#include <string.h>
+
+#include "ALL/Source/Main/Levels.h"
+#include "ALL/Source/Main/TrackInfo.h"
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngMath.h"
+
+// Random values in a range (engine foundation).
+float EngMiscRandRangeFloat(float min, float max, char random_sign);
+
+// Race length multipliers by length option; the last one is never offered.
+const float champ_length_multipliers[CHAMP_NUM_LENGTHS] = {0.3f, 0.5f, 1.0f, 1.7f, 2.6f, 17.0f};
+
+static_assert(offsetof(ChampClass, top_speed_multiplier) + sizeof(float) * CHAMP_NUM_CARS -
+                  offsetof(ChampClass, version) == CHAMP_SLOT_BYTES,
+              "the championship slot image is a file format");
+
+ChampClass::ChampClass(GameTrackLink* game_link)
+{
+	DebugAssertAlt(game_link != NULL, ENG_FUNC, "No game.");
+	game = game_link;
+	memset(GetSlotImage(), 0, CHAMP_SLOT_BYTES);
+}
+
+void ChampClass::New()
+{
+	memset(GetSlotImage(), 0, CHAMP_SLOT_BYTES);
+	version = CHAMP_VERSION;
+	formula = game->GetDriverFormula();
+	level = game->GetDriverLevel(formula);
+	stage = 0;
+	length_option = CHAMP_NEW_LENGTH_OPTION;
+	for (int k = 1; k < CHAMP_NUM_CARS; k++)
+	{
+		speed_multiplier[k] = EngMiscRandRangeFloat(0.8f, 1.2f, 0);
+		top_speed_multiplier[k] = EngMiscRandRangeFloat(0.95f, 1.05f, 0);
+	}
+	CalcLaps();
+}
+
+int ChampClass::CalcLaps()
+{
+	// A damaged slot must not index past the track or length tables.
+	if (stage < 0 || stage >= CHAMP_NUM_STAGES)
+	{
+		DebugErrorAlt(ENG_FUNC, "Bad championship stage %d", stage);
+		laps = 0;
+		return 0;
+	}
+	if (length_option < 0 || length_option >= CHAMP_NUM_LENGTHS)
+	{
+		DebugErrorAlt(ENG_FUNC, "Bad championship length option %d", length_option);
+		laps = 0;
+		return 0;
+	}
+	Levels* levels = game->GetLevels();
+	if (!levels)
+	{
+		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_NOT_SETUP);
+		laps = 0;
+		return 0;
+	}
+	levels->SetupComputerCars(formula, level, -1, 1);
+	laps = EngMathRound(levels->race_speed_factor * 15.0f * 4.75f / track_infos[stage].lap_scale *
+	                    champ_length_multipliers[(int)length_option]);
+	return laps;
+}
+
+char ChampClass::IsRecordValid()
+{
+	return (version == CHAMP_VERSION && formula >= 0 && formula < 4 && level >= 0 && level < 5 &&
+	        stage >= 0 && stage <= CHAMP_NUM_STAGES && length_option >= 0 &&
+	        length_option <= CHAMP_MAX_LENGTH_OPTION) ? 1 : 0;
+}

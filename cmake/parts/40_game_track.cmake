@@ -30,3 +30,16 @@ tarvo_test(game_levels_tests
   SOURCES tests/ALL/Source/Main/LevelsTest.cpp
           tests/ALL/Source/Main/ChampClassTest.cpp
   LIBS tarvo_game_levels tarvo_game_track eng_foundation)
+
+# The six generated tracks (made by the gamedata target into the resources folder).
+tarvo_test(game_track_real_tests
+  SOURCES tests/ALL/Source/Traverse/TraverseTracksTest.cpp
+  LIBS tarvo_game_track eng_foundation)
+if(TARGET game_track_real_tests AND TARGET gamedata)
+  add_dependencies(game_track_real_tests gamedata)
+endif()
+
+# Benchmark of the analysis time per track (a program, not a test).
+add_executable(traverse_bench ${CMAKE_SOURCE_DIR}/tools/traverse_bench/TraverseBench.cpp)
+target_link_libraries(traverse_bench PRIVATE tarvo_game_track eng_foundation)
+target_compile_definitions(traverse_bench PRIVATE TARVO_BENCH_RESOURCES_DIR="${TARVO_RESOURCES_DIR}")

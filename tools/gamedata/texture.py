@@ -66,5 +66,25 @@ def soft_disc(img, cx, cy, radius, colour, opacity=1.0, softness=1.0, squash=1.0
     img[y0:y1, x0:x1] = blend(img[y0:y1, x0:x1], np.asarray(colour, float), a)
 
 
+def soft_ellipse(img, cx, cy, rx, ry, angle, colour, opacity=1.0, softness=1.0):
+    """Paints a filled ellipse turned by angle (radians) with an antialiased edge, in place."""
+    import math
+    h, w, _ = img.shape
+    r = max(rx, ry) + softness + 1
+    x0, x1 = max(int(cx - r), 0), min(int(cx + r) + 2, w)
+    y0, y1 = max(int(cy - r), 0), min(int(cy + r) + 2, h)
+    if x0 >= x1 or y0 >= y1:
+        return
+    ys, xs = np.mgrid[y0:y1, x0:x1]
+    c, s = math.cos(angle), math.sin(angle)
+    dx = xs + 0.5 - cx
+    dy = ys + 0.5 - cy
+    u = (dx * c + dy * s) / rx
+    v = (-dx * s + dy * c) / ry
+    d = (np.sqrt(u * u + v * v) - 1.0) * min(rx, ry)
+    a = np.clip(0.5 - d / softness, 0.0, 1.0) * opacity
+    img[y0:y1, x0:x1] = blend(img[y0:y1, x0:x1], np.asarray(colour, float), a)
+
+
 def to_image(rgb):
     return Image.fromarray(np.clip(rgb + 0.5, 0, 255).astype(np.uint8), mode="RGB")

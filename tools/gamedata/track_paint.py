@@ -199,7 +199,7 @@ class Painter:
 
     def decorate(self, g):
         theme = self.design["theme"]
-        count = dict(dirt=90, rock=70, grass=80, water=40, concrete=30, desert=45)[theme]
+        count = dict(dirt=90, rock=70, grass=80, water=40, concrete=30, desert=70)[theme]
         for _ in range(count):
             if theme == "grass":
                 r = self.gen.uniform(7, 15)
@@ -218,20 +218,32 @@ class Painter:
                     self._tuft(g, spot[0], spot[1], r)
             elif theme == "desert":
                 if self.gen.random() < 0.5:
-                    r = self.gen.uniform(5, 9)
+                    r = self.gen.uniform(8, 14)
                     spot = self._free_spot(r, 8)
                     if spot:
                         self._cactus(g, spot[0], spot[1], r)
                 else:
-                    r = self.gen.uniform(3, 7)
+                    r = self.gen.uniform(5, 11)
                     spot = self._free_spot(r, 6)
                     if spot:
-                        self._boulder(g, spot[0], spot[1], r, tint=(160, 120, 80))
+                        self._boulder(g, spot[0], spot[1], r, tint=(176, 132, 88))
             elif theme == "water":
-                r = self.gen.uniform(3, 7)
-                spot = self._free_spot(r, 24)
-                if spot:
-                    self._buoy(g, spot[0], spot[1], r)
+                pick = self.gen.random()
+                if pick < 0.25:
+                    r = self.gen.uniform(14, 26)
+                    spot = self._free_spot(r * 1.3, 24)
+                    if spot:
+                        self._island(g, spot[0], spot[1], r)
+                elif pick < 0.55:
+                    r = self.gen.uniform(12, 17)
+                    spot = self._free_spot(r * 3, 24)
+                    if spot:
+                        self._boat(g, spot[0], spot[1], r)
+                else:
+                    r = self.gen.uniform(2.5, 4)
+                    spot = self._free_spot(r, 24)
+                    if spot:
+                        self._buoy(g, spot[0], spot[1], r)
             elif theme == "concrete":
                 r = self.gen.uniform(6, 12)
                 spot = self._free_spot(r, 8)
@@ -258,13 +270,43 @@ class Painter:
         tx.soft_disc(g, x, y, r * 0.4, (140, 140, 70), 0.7, 1.0)
 
     def _cactus(self, g, x, y, r):
-        tx.soft_disc(g, x + r * 0.5, y + r * 0.5, r * 0.9, (120, 90, 50), 0.5, 2.0)
-        for a in range(5):
-            ang = a * 2 * math.pi / 5
-            tx.soft_disc(g, x + math.cos(ang) * r * 0.45, y + math.sin(ang) * r * 0.45, r * 0.45,
-                         (46, 110, 52), 1.0, 1.0)
-        tx.soft_disc(g, x, y, r * 0.45, (70, 140, 70), 1.0, 1.0)
-        tx.soft_disc(g, x, y, r * 0.15, (230, 120, 160), 1.0, 0.8)
+        """A saguaro seen from above: a round crown with arms, and its long shadow."""
+        arms = int(self.gen.integers(2, 5))
+        turn = self.gen.uniform(0, 2 * math.pi)
+        tx.soft_ellipse(g, x + r * 0.9, y + r * 0.6, r * 1.2, r * 0.35, 0.55, (150, 112, 62), 0.55, 2.0)
+        for a in range(arms):
+            ang = turn + a * 2 * math.pi / arms
+            ax, ay = x + math.cos(ang) * r * 0.55, y + math.sin(ang) * r * 0.55
+            tx.soft_ellipse(g, ax, ay, r * 0.55, r * 0.3, ang, (38, 96, 46), 1.0, 1.0)
+            tx.soft_disc(g, ax + math.cos(ang) * r * 0.45, ay + math.sin(ang) * r * 0.45, r * 0.3,
+                         (60, 128, 62), 1.0, 1.0)
+        tx.soft_disc(g, x, y, r * 0.5, (44, 108, 52), 1.0, 1.0)
+        tx.soft_disc(g, x - r * 0.12, y - r * 0.12, r * 0.32, (82, 150, 78), 1.0, 1.0)
+        tx.soft_disc(g, x, y, r * 0.08, (236, 208, 120), 1.0, 0.8)
+
+    def _island(self, g, x, y, r):
+        tx.soft_disc(g, x, y, r * 1.25, (120, 190, 220), 0.5, 3.0, 0.8)
+        tx.soft_disc(g, x, y, r, (214, 194, 142), 1.0, 1.5, 0.8)
+        tx.soft_disc(g, x - r * 0.1, y - r * 0.1, r * 0.75, (96, 150, 60), 1.0, 2.0, 0.8)
+        for _ in range(int(self.gen.integers(1, 4))):
+            px, py = x + self.gen.uniform(-0.4, 0.4) * r, y + self.gen.uniform(-0.3, 0.3) * r
+            for a in range(6):
+                ang = a * math.pi / 3 + self.gen.uniform(-0.2, 0.2)
+                tx.soft_ellipse(g, px + math.cos(ang) * r * 0.22, py + math.sin(ang) * r * 0.22,
+                                r * 0.25, r * 0.08, ang, (34, 110, 40), 1.0, 1.0)
+            tx.soft_disc(g, px, py, r * 0.08, (110, 80, 40), 1.0, 1.0)
+
+    def _boat(self, g, x, y, r):
+        ang = self.gen.uniform(0, 2 * math.pi)
+        c, s = math.cos(ang), math.sin(ang)
+        for k in range(1, 6):
+            # The wake: fading foam behind the boat, widening as it goes.
+            tx.soft_ellipse(g, x - c * r * (0.9 + k * 0.7), y - s * r * (0.9 + k * 0.7),
+                            r * 0.5, r * (0.2 + 0.12 * k), ang, (220, 236, 246), 0.5 - 0.08 * k, 2.0)
+        tx.soft_ellipse(g, x + 1.5, y + 1.5, r, r * 0.38, ang, (16, 54, 100), 0.5, 1.5)
+        tx.soft_ellipse(g, x, y, r, r * 0.38, ang, (246, 246, 244), 1.0, 1.0)
+        tx.soft_ellipse(g, x - c * r * 0.15, y - s * r * 0.15, r * 0.45, r * 0.22, ang,
+                        (70, 130, 190), 1.0, 1.0)
 
     def _buoy(self, g, x, y, r):
         tx.soft_disc(g, x + 1.5, y + 1.5, r, (20, 60, 110), 0.5, 2.0)

@@ -1,6 +1,7 @@
 """Asset module: the six tracks' surface grids, pictures and thumbnails."""
 import os
 import sys
+from concurrent.futures import ProcessPoolExecutor
 
 from PIL import Image
 
@@ -13,6 +14,7 @@ THUMB_SIZE = (256, 192)
 
 
 def build(design):
+    """Builds one track and refuses it when it breaks a rule the game relies on."""
     track = Track(design)
     problems = build_problems(track)
     if problems:
@@ -23,13 +25,24 @@ def build(design):
     return track
 
 
+def make(number, with_preview):
+    """Everything of one track: grid bytes, picture, thumbnail and (optionally) the preview."""
+    track = build(TRACKS[number])
+    picture = paint(track)
+    thumb = picture.resize(THUMB_SIZE, Image.LANCZOS)
+    return track.grid.tobytes(), picture, thumb, preview(track, picture) if with_preview else None
+
+
 def generate(ctx):
-    for design in TRACKS:
-        n = design["number"]
-        track = build(design)
-        ctx.write("Track%d.gal" % n, track.grid.tobytes())        # [x][y]: byte 1024 x + y
-        picture = paint(track)
+    numbers = [d["number"] for d in TRACKS]
+    with_preview = bool(ctx.preview_dir)
+    # The tracks are independent: build them side by side.
+    with ProcessPoolExecutor(max_workers=min(len(numbers), os.cpu_count() or 1)) as pool:
+        results = list(pool.map(make, numbers, [with_preview] * len(numbers)))
+    for n, (grid, picture, thumb, view) in zip(numbers, results):
+        ctx.write("Track%d.gal" % n, grid)            # [x][y]: byte 1024 x + y
         ctx.write_jpeg("Track%d.jpg" % n, picture)
-        ctx.write_jpeg("Track%dThumb.jpg" % n, picture.resize(THUMB_SIZE, Image.LANCZOS))
-        ctx.preview("Track%d_picture.png" % n, picture)
-        ctx.preview("Track%d_preview.png" % n, preview(track, picture))
+        ctx.write_jpeg("Track%dThumb.jpg" % n, thumb)
+        if view is not None:
+            ctx.preview("Track%d_picture.png" % n, picture)
+            ctx.preview("Track%d_preview.png" % n, view)

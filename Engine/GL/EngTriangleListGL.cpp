@@ -1,0 +1,72 @@
+// EngTriangleList drawing on OpenGL: one glDrawArrays per set from the client arrays.
+#include <GL/glew.h>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngTexture.h"
+#include "Engine/ALL/EngTriangleList.h"
+
+void EngTriangleList::DrawTrianglesSet_GL(unsigned int first, unsigned int count)
+{
+    if (m_texture) {
+        if (m_texture != m_bound_texture) {
+            m_texture->BindTexture_GL();
+            m_bound_texture = m_texture;
+        }
+    } else {
+        m_bound_texture = nullptr;
+    }
+    switch ((int)m_type) {
+    case 1:
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, m_positions);
+        break;
+    case 3:
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, m_positions);
+        glNormalPointer(GL_FLOAT, 0, m_normals);
+        glTexCoordPointer(2, GL_FLOAT, 0, m_tcs);
+        break;
+    case 5:
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, m_positions);
+        glTexCoordPointer(2, GL_FLOAT, 0, m_tcs);
+        glColorPointer(4, GL_FLOAT, 0, m_colours);
+        break;
+    case 7:
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, m_positions);
+        glColorPointer(4, GL_FLOAT, 0, m_colours);
+        break;
+    default:
+        DebugErrorAlt(__PRETTY_FUNCTION__, "Type %d not implemented yet", (int)m_type);
+        return;
+    }
+    // Never read past the arrays.
+    if (first < m_num_triangles) {
+        if (count > m_num_triangles - first)
+            count = m_num_triangles - first;
+        glDrawArrays(GL_TRIANGLES, (GLint)(3 * first), (GLsizei)(3 * count));
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    if (m_type == 3)
+        glDisableClientState(GL_NORMAL_ARRAY);
+    if (m_type == 3 || m_type == 5)
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    if (m_type == 5 || m_type == 7)
+        glDisableClientState(GL_COLOR_ARRAY);
+    if (m_type == 1)
+        glEnable(GL_TEXTURE_2D);
+}
+
+void EngTriangleList::CleanupAfterDrawing_GL()
+{
+    if (m_texture)
+        m_texture->UnbindTexture_GL();
+    glColor4f(1, 1, 1, 1);
+    m_bound_texture = nullptr;
+}

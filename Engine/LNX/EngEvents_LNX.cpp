@@ -1,0 +1,378 @@
+// The event pump: drains SDL's pending events once per pass, turns mouse, keyboard and wheel
+// events into the engine's input events, keeps eng_key_down and wakes the loop early on input.
+#include <SDL2/SDL.h>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngProgram.h"
+#include "Engine/ALL/EngWindow.h"
+#include "Engine/LNX/EngWindow_LNX.h"
+
+// Window managers report no end of a live resize: a size settles after this long unchanged.
+static const double eng_resize_settle_seconds = 0.25;
+static char eng_resize_pending = 0;
+static int eng_resize_width = 0, eng_resize_height = 0;
+static double eng_resize_time = 0.0;
+
+static EngProgram* EngEventsProgram(EngWindow* window)
+{
+  return window ? window->GetProgram() : nullptr;
+}
+
+// The notifications of the window and the application, handled with or without translation.
+static void EngEventsHandleWindowEvent(const SDL_Event& e)
+{
+  EngWindow* window = eng_main_window;
+  if (e.type == SDL_QUIT)
+  {
+    if (eng_main_program)
+      eng_main_program->Exit(1);
+    return;
+  }
+  if (e.type != SDL_WINDOWEVENT)
+    return;
+  switch (e.window.event)
+  {
+  case SDL_WINDOWEVENT_CLOSE:
+    if (eng_main_program)
+      eng_main_program->Exit(1);
+    break;
+  case SDL_WINDOWEVENT_SIZE_CHANGED:
+    if (window && eng_main_window_windowed &&
+        (e.window.data1 != eng_main_window_width || e.window.data2 != eng_main_window_height || eng_resize_pending))
+    {
+      eng_resize_pending = 1;
+      eng_resize_width = e.window.data1;
+      eng_resize_height = e.window.data2;
+      eng_resize_time = EngMainUpdateCurrentTime();
+    }
+    break;
+  case SDL_WINDOWEVENT_MOVED:
+    if (window)
+      window->WindowWasMoved_LNX();
+    break;
+  case SDL_WINDOWEVENT_FOCUS_GAINED:
+    if (eng_main_program && eng_app_delegate_has_launched)
+      eng_main_program->WindowActivated(1);
+    break;
+  case SDL_WINDOWEVENT_FOCUS_LOST:
+    if (eng_main_program)
+      eng_main_program->WindowActivated(0);
+    break;
+  case SDL_WINDOWEVENT_MINIMIZED:
+    if (window)
+      window->GotMinimizedMsg(1);
+    break;
+  case SDL_WINDOWEVENT_RESTORED:
+  case SDL_WINDOWEVENT_SHOWN:
+    if (window && window->IsMinimized())
+    {
+      window->GotMinimizedMsg(0);
+      window->WindowWasMoved_LNX();
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+static void EngEventsServeSettledResize()
+{
+  if (!eng_resize_pending)
+    return;
+  if (!eng_main_window || !eng_main_window_windowed)
+  {
+    eng_resize_pending = 0;
+    return;
+  }
+  if (EngMainUpdateCurrentTime() - eng_resize_time < eng_resize_settle_seconds)
+    return;
+  eng_resize_pending = 0;
+  if (eng_resize_width != eng_main_window_width || eng_resize_height != eng_main_window_height)
+    eng_main_window->WindowWasResized_LNX(eng_resize_width, eng_resize_height);
+}
+
+// What the application menu's shortcuts did: Ctrl+Q quits through the normal exit, Ctrl+M
+// minimises. Only keys the program did not take reach here.
+static void EngEventsShortcut(const SDL_KeyboardEvent& key)
+{
+  if (key.type != SDL_KEYDOWN || !(key.keysym.mod & KMOD_CTRL) || key.repeat)
+    return;
+  if (key.keysym.sym == SDLK_q)
+  {
+    if (eng_main_program)
+      eng_main_program->Exit(1);
+  }
+  else if (key.keysym.sym == SDLK_m)
+  {
+    SDL_Window* window = EngWindow_GetSdlWindow();
+    if (window && eng_main_window_windowed)
+      SDL_MinimizeWindow(window);
+  }
+}
+
+char EngWindow_EventsRunLoop_LNX()
+{
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+  {
+    // Looked up for every event: handling one may close the window.
+    EngWindow* window = eng_main_window;
+    if (!window)
+    {
+      EngEventsHandleWindowEvent(e);
+      continue;
+    }
+    switch (e.type)
+    {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID)
+        window->HandleMousePressEvent_LNX(e.button.button, e.type == SDL_MOUSEBUTTONDOWN, e.button.clicks,
+                                          SDL_GetModState());
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        window->HandleMouseMoveEvent_LNX(0, 0.0f, 0.0f);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID)
+        window->HandleMouseWheelScrollEvent_LNX((float)e.wheel.y, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (!window->HandleKeyEvent_LNX(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod,
+                                      e.type == SDL_KEYDOWN))
+        EngEventsShortcut(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      window->HandleTextInputEvent_LNX(e.text.text);
+      break;
+    default:
+      EngEventsHandleWindowEvent(e);
+      break;
+    }
+  }
+  EngEventsServeSettledResize();
+  return 1;
+}
+
+char EngWindow::EventsRunLoop_LNX()
+{
+  EngWindow_EventsRunLoop_LNX();
+  return 1;
+}
+
+char EngWindow::EventsRunLoopWithWait_LNX(double seconds)
+{
+  if (seconds <= 0.0)
+  {
+    EngWindow_EventsRunLoop_LNX();
+    return 1;
+  }
+  double end = EngMainUpdateCurrentTime() + seconds;
+  while (EngMainUpdateCurrentTime() <= end)
+    EngWindow_EventsRunLoop_LNX();
+  return 1;
+}
+
+void EngWindow_EventsProcessAnyExisting_LNX(double seconds)
+{
+  double end = EngMainUpdateCurrentTime() + (seconds > 0.0 ? seconds : 0.0);
+  do
+  {
+    SDL_Event e;
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
+      return;
+    while (SDL_PollEvent(&e))
+      EngEventsHandleWindowEvent(e);
+  } while (seconds > 0.0 && EngMainUpdateCurrentTime() <= end);
+}
+
+char EngWindow::EventsClearInput_LNX()
+{
+  char took_any = 0;
+  double start = EngMainUpdateCurrentTime();
+  for (;;)
+  {
+    SDL_PumpEvents();
+    int keys = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYMAPCHANGED);
+    int mouse = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+    if (keys <= 0 && mouse <= 0)
+      return took_any;
+    took_any = 1;
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYMAPCHANGED);
+    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+    if (EngMainUpdateCurrentTime() - start > 2.0)
+    {
+      DebugErrorAlt(ENG_FUNC, "Clear input timed out.");
+      return 1;
+    }
+  }
+}
+
+// Handlers.
+
+void EngWindow::HandleMousePressEvent_LNX(int sdl_button, char pressed, int clicks, EngUInt32 modifiers)
+{
+  int button;
+  int entry;
+  if (sdl_button == SDL_BUTTON_LEFT && !(modifiers & KMOD_GUI))
+  {
+    button = 0;
+    entry = ENG_KEY_MOUSE_LEFT;
+  }
+  else if (sdl_button == SDL_BUTTON_LEFT || sdl_button == SDL_BUTTON_RIGHT)
+  {
+    // A left click with the engine's Control held is a right click.
+    button = 1;
+    entry = ENG_KEY_MOUSE_RIGHT;
+  }
+  else
+  {
+    button = 2;
+    entry = ENG_KEY_MOUSE_OTHER;
+  }
+  eng_key_down[entry] = pressed ? 2 : 0;
+  EngProgram* program = EngEventsProgram(this);
+  if (!program)
+    return;
+  program->EventDrivenLoopDoTimerActionNow(0);
+  if (!m_double_click)
+    program->InputCB(ENG_DESKTOP_INPUT_MOUSE_BUTTON, EngInputParmInt(button), EngInputParmInt(pressed ? 1 : 0));
+  else if (pressed)
+    program->InputCB(clicks < 2 ? ENG_DESKTOP_INPUT_MOUSE_BUTTON : ENG_DESKTOP_INPUT_MOUSE_DOUBLE_CLICK,
+                     EngInputParmInt(button), EngInputParmInt(1));
+  else if (clicks < 2)
+    program->InputCB(ENG_DESKTOP_INPUT_MOUSE_BUTTON, EngInputParmInt(button), EngInputParmInt(0));
+}
+
+char EngWindow::GetCurrentMouseLocation_LNX(float* x, float* y)
+{
+  SDL_Window* window = EngWindow_GetSdlWindow();
+  if (!window)
+    return 0;
+  int mx = 0, my = 0;
+  SDL_GetMouseState(&mx, &my);
+  float fx = (float)mx, fy = (float)my;
+  if (!eng_main_window_windowed)
+  {
+    // The full-screen window is the desktop's size; the engine sees the chosen resolution.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (ww > 0 && ww != eng_main_window_width)
+      fx = fx * eng_main_window_width / ww;
+    if (wh > 0 && wh != eng_main_window_height)
+      fy = fy * eng_main_window_height / wh;
+  }
+  if (x)
+    *x = fx;
+  if (y)
+    *y = fy;
+  return 1;
+}
+
+void EngWindow::HandleMouseMoveEvent_LNX(char have_pos, float x, float y)
+{
+  if (!have_pos && !GetCurrentMouseLocation_LNX(&x, &y))
+    return;
+  EngProgram* program = EngEventsProgram(this);
+  if (!program)
+    return;
+  program->EventDrivenLoopDoTimerActionNow(1);
+  program->InputCB(ENG_DESKTOP_INPUT_MOUSE_MOVE, EngInputParmFloat(x), EngInputParmFloat(y));
+}
+
+void EngWindow::HandleMouseWheelScrollEvent_LNX(float delta_y, char flipped)
+{
+  EngInt32 delta = (EngInt32)delta_y;  // truncated toward zero
+  if (flipped)
+    delta = -delta;
+  EngProgram* program = EngEventsProgram(this);
+  if (!program)
+    return;
+  program->EventDrivenLoopDoTimerActionNow(0);
+  program->InputCB(ENG_DESKTOP_INPUT_MOUSE_WHEEL, EngInputParmInt(delta), EngInputParmInt(0));
+}
+
+void EngWindow::KeyModifiersChanged_LNX(EngUInt32 modifiers)
+{
+  EngWindow_SetModifierEntries_LNX(modifiers);
+}
+
+static char EngEventsIsModifierKey(EngInt32 scancode)
+{
+  return scancode == SDL_SCANCODE_LSHIFT || scancode == SDL_SCANCODE_RSHIFT || scancode == SDL_SCANCODE_LCTRL ||
+         scancode == SDL_SCANCODE_RCTRL || scancode == SDL_SCANCODE_LALT || scancode == SDL_SCANCODE_RALT ||
+         scancode == SDL_SCANCODE_LGUI || scancode == SDL_SCANCODE_RGUI;
+}
+
+char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt32 modifiers, char pressed)
+{
+  // A modifier alone only changes the modifier entries, as a flags change does.
+  if (EngEventsIsModifierKey(scancode))
+  {
+    KeyModifiersChanged_LNX(modifiers);
+    return 0;
+  }
+  EngUInt8 code = EngWindow_ConvertKey_LNX(scancode, keycode, modifiers);
+  if (code == 0)
+    return 0;
+  EngUInt8 key = (code >= 'a' && code <= 'z') ? (EngUInt8)(code - 'a' + 'A') : code;
+  if (m_keyboard_hook)
+    m_keyboard_hook(key, pressed);
+  eng_key_down[key] = pressed ? 2 : 0;
+  EngProgram* program = EngEventsProgram(this);
+  char command = eng_key_down[ENG_KEY_COMMAND] == 2, shift = eng_key_down[ENG_KEY_SHIFT] == 2;
+  char option = eng_key_down[ENG_KEY_OPTION] == 2;
+  char r = 0;
+  if (program)
+    program->EventDrivenLoopDoTimerActionNow(0);
+  if (!pressed)
+  {
+    if (program)
+      r = program->InputCB(ENG_DESKTOP_INPUT_KEY_UP, EngInputParmInt(key), EngInputParmInt(0));
+    if (key == 'F' && r == 0 && command && shift)
+    {
+      ToggleFullscreenMode(0);
+      return 1;
+    }
+  }
+  else
+  {
+    if (program)
+    {
+      r = program->InputCB(ENG_DESKTOP_INPUT_KEY_DOWN, EngInputParmInt(key), EngInputParmInt(0));
+      EngUInt8 ch = EngWindow_KeyCharWithoutText_LNX(scancode, keycode, modifiers, code);
+      if (ch)
+      {
+        char rc = program->InputCB(ENG_DESKTOP_INPUT_KEY_CHAR, EngInputParmInt(ch), EngInputParmInt(0));
+        if (rc)
+          r = rc;
+      }
+    }
+    if (key == 'F' && command && shift)
+      return 1;
+  }
+  if (!command && !option)
+    return 1;
+  return r != 0;
+}
+
+void EngWindow::HandleTextInputEvent_LNX(const char* utf8)
+{
+  // With Ctrl held the key event has already sent its character.
+  if (SDL_GetModState() & KMOD_CTRL)
+    return;
+  EngProgram* program = EngEventsProgram(this);
+  if (!program)
+    return;
+  EngUInt8 text[64];
+  int n = EngWindow_Utf8ToLatin1_LNX(utf8, text, (int)sizeof(text));
+  for (int i = 0; i < n; i++)
+  {
+    if (text[i] < 32 || text[i] > 243 || text[i] == 127)
+      continue;
+    program->EventDrivenLoopDoTimerActionNow(0);
+    program->InputCB(ENG_DESKTOP_INPUT_KEY_CHAR, EngInputParmInt(text[i]), EngInputParmInt(0));
+  }
+}

@@ -181,3 +181,93 @@ TEST_F(RingTrack, SpeedFieldIsFullOnStraightsAndSlowerInCorners)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RingTrack, ReverseTrackTracesTheWallsWithNegatedSteps)
+{
+	ASSERT_TRUE(trav->GetWalls());
+	_IVector2d forward_start = trav->wall_points[0][0], forward = trav->wall_points[0][1];
+	// Green Grass has the reverse flag and the same flag side.
+	link.track = 2;
+	trav->reverse = 1;
+	ASSERT_TRUE(trav->GetWalls());
+	// The start search also steps the other way round, so it lands on the other side of the
+	// flag's corner, and the trace runs to the right where it ran to the left.
+	EXPECT_EQ(59, forward_start.x);
+	EXPECT_LT(forward.x, forward_start.x);
+	EXPECT_EQ(61, trav->wall_points[0][0].x);
+	EXPECT_GT(trav->wall_points[0][1].x, trav->wall_points[0][0].x);
+}
+
+TEST(TraverseWalls, GapInTheKerbLeavesTheTraceStuck)
+{
+	TraverseFixture fx;
+	CoarseTrack c = MakeRingTrack();
+	// Wall across the outer kerb and a little of the road on the left straight.
+	c.Fill(20, 60, 22, 62, ALPHA_WALL);
+	c.Paint(fx.trav.get());
+	PaintFlag(fx.trav.get(), 480, 168, 495, 311);
+	fx.trav->GetTravAlphaFromGridAlpha();
+	LogClear();
+	EXPECT_FALSE(fx.trav->GetWalls());
+	EXPECT_TRUE(LogHas("Side 0 stuck at point"));
+	// The rest of the analysis does not run.
+	LogClear();
+	fx.trav->FillGrid();
+	EXPECT_EQ(0, fx.trav->num_line_points);
+	EXPECT_FALSE(LogHas("Stuck"));
+}
+
+TEST(TraverseWalls, NoKerbAtTheStartLine)
+{
+	TraverseFixture fx;
+	CoarseTrack c = MakeRingTrack();
+	// The outer kerb near the flag becomes road.
+	c.Fill(55, 20, 66, 20, ALPHA_TRACK);
+	c.Paint(fx.trav.get());
+	PaintFlag(fx.trav.get(), 480, 168, 495, 311);
+	fx.trav->GetTravAlphaFromGridAlpha();
+	LogClear();
+	EXPECT_FALSE(fx.trav->GetWall(0));
+	EXPECT_TRUE(LogHas("Could not get starting wall pos"));
+}
+
+TEST(TraverseWalls, SmoothingFillsCellsNoCrossSectionReached)
+{
+	TraverseFixture fx;
+	Traverse* t = fx.trav.get();
+	// Two short walls facing each other across columns 10 and 11.
+	t->num_wall_points[0] = t->num_wall_points[1] = 2;
+	t->wall_points[0][0] = {10, 10};
+	t->wall_points[0][1] = {11, 10};
+	t->wall_points[1][0] = {10, 20};
+	t->wall_points[1][1] = {11, 20};
+	// A cell boxed in by wall cells keeps its unset values.
+	for (int x = 79; x <= 81; x++)
+		for (int y = 79; y <= 81; y++)
+			if (x != 80 || y != 80)
+				t->trav_alpha[0][x][y] = ALPHA_WALL;
+	t->FillFloorTrackUsingWalls(0);
+
+	const _TravInfo& crossed = t->cells[0][10][15];
+	EXPECT_EQ(255, t->cells[0][10][10].near_wall[0]);
+	EXPECT_EQ(1 + 254 * (10 - 1 - 5) / 10, crossed.near_wall[0]);
+	EXPECT_EQ(1 + 254 * 5 / 10, crossed.near_wall[1]);
+	EXPECT_EQ(1, crossed.across);   // 253 * (5 - 5) / 5 gives 0, stored as 1
+	EXPECT_EQ(253 * (5 - 1 - 2) / 5, t->cells[0][10][12].across);
+
+	// Column 12 was reached by no cross-section: it takes its left neighbour's values.
+	const _TravInfo& beside = t->cells[0][12][15];
+	EXPECT_NE(255, beside.across);
+	EXPECT_NE(0, beside.near_wall[0]);
+	EXPECT_GE(beside.road_heading, 0.0f);
+
+	const _TravInfo& boxed = t->cells[0][80][80];
+	EXPECT_EQ(0, boxed.near_wall[0]);
+	EXPECT_EQ(0, boxed.near_wall[1]);
+	EXPECT_EQ(255, boxed.across);
+	EXPECT_FLOAT_EQ(-1.0f, boxed.road_heading);
+}
+
+} // namespace

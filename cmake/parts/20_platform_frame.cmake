@@ -57,3 +57,8 @@ if(TARVO_TESTS)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngDeviceTest.cpp
     LIBS tarvo_gl_test_support LABELS gl)
 endif()
+
+# The game executable.
+add_executable(tarvo ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Main.cpp)
+target_link_libraries(tarvo PRIVATE eng_platform eng_render eng_foundation)
+set_target_properties(tarvo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})

@@ -18,9 +18,17 @@ target_sources(eng_foundation PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/Json/EngJson.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/Json/EngJsonText.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/Json/EngJsonMembers.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngInternet.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngInternetText.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngInternetRecord.cpp
 )
-target_link_libraries(eng_foundation PUBLIC PkgConfig::TOMCRYPT PkgConfig::ZLIB PkgConfig::CURL
-  nlohmann_json::nlohmann_json)
+# The HTTP reader back end of the platform layer.
+target_sources(eng_platform PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngHttpGet_LNX.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngInternet_LNX.cpp
+)
+target_link_libraries(eng_foundation PUBLIC PkgConfig::TOMCRYPT PkgConfig::ZLIB nlohmann_json::nlohmann_json)
+target_link_libraries(eng_platform PUBLIC PkgConfig::CURL)
 
 tarvo_test(foundation_cipher_tests
   SOURCES tests/Engine/ALL/EngEncryptionTest.cpp
@@ -32,3 +40,6 @@ tarvo_test(foundation_compression_tests
 tarvo_test(foundation_json_tests
   SOURCES tests/Engine/ALL/Json/EngJsonTest.cpp
   LIBS eng_foundation)
+tarvo_test(foundation_internet_tests
+  SOURCES tests/Engine/ALL/EngInternetTest.cpp tests/Engine/LNX/EngInternet_LNXTest.cpp
+  LIBS eng_foundation eng_platform)

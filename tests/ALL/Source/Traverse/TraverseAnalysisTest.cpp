@@ -271,3 +271,56 @@ TEST(TraverseWalls, SmoothingFillsCellsNoCrossSectionReached)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TraverseWalls, WallLongerThanTwoThousandPointsIsRefused)
+{
+	TraverseFixture fx;
+	CoarseTrack c;
+	// A kerb one cell wide that snakes over the grid between walls.
+	for (int row = 0; row < 40; row++)
+	{
+		int y = 5 + row * 3;
+		for (int x = 5; x <= 120; x++)
+			c.code[x][y] = ALPHA_EDGE;
+		if (row < 39)
+		{
+			int x = (row % 2 == 0) ? 121 : 4;
+			c.code[x][y + 1] = c.code[x][y + 2] = ALPHA_EDGE;
+		}
+	}
+	c.Paint(fx.trav.get());
+	// Flag units inside the wall cell (5, 6): its top-left corner starts side 0 next to (5, 5).
+	for (int x = 40; x <= 45; x++)
+		for (int y = 49; y <= 54; y++)
+			fx.trav->grid[0][x][y] = ALPHA_FLAG;
+	fx.trav->GetTravAlphaFromGridAlpha();
+	LogClear();
+	EXPECT_FALSE(fx.trav->GetWall(0));
+	EXPECT_TRUE(LogHas("Too many points for side 0"));
+	EXPECT_EQ(TRAV_MAX_POINTS, fx.trav->num_wall_points[0]);
+	EXPECT_EQ(5, fx.trav->wall_points[0][0].x);
+	EXPECT_EQ(5, fx.trav->wall_points[0][0].y);
+}
+
+TEST(TraverseWalls, NearestOtherWallPointMustBeInSight)
+{
+	TraverseFixture fx;
+	Traverse* t = fx.trav.get();
+	t->num_wall_points[0] = 3;
+	t->wall_points[0][0] = {10, 10};
+	t->wall_points[0][1] = {20, 10};
+	t->wall_points[0][2] = {30, 10};
+	t->num_wall_points[1] = 1;
+	t->wall_points[1][0] = {21, 20};
+	EXPECT_EQ(1, t->WallsGetNearestWallPointToOtherWallPoint(0, 0, 1, 0));
+	// A wall cell between hides the nearest; the next nearest in sight is taken.
+	t->trav_alpha[0][20][15] = ALPHA_WALL;
+	EXPECT_EQ(2, t->WallsGetNearestWallPointToOtherWallPoint(0, 0, 1, 0));
+	// Points of another floor do not count.
+	t->wall_point_floors[0][2] = 1;
+	EXPECT_EQ(0, t->WallsGetNearestWallPointToOtherWallPoint(0, 0, 1, 0));
+}
+
+} // namespace

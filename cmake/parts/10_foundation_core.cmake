@@ -17,6 +17,8 @@ target_sources(eng_foundation PRIVATE
   ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/PrefFolder.cpp
   ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/PrefFolderMigration.cpp
   ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/DirList.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/TextFiles/EzTextFile.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/TextFiles/EzTextFileUtils.cpp
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngClock_LNX.cpp
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngExit_LNX.cpp
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngAlert_LNX.cpp
@@ -27,3 +29,5 @@ target_link_libraries(eng_foundation PUBLIC PkgConfig::GLIB2)
 target_sources(eng_platform PRIVATE ${CMAKE_SOURCE_DIR}/Engine/LNX/EngFrameLinkInstall_LNX.cpp)
 
 tarvo_test(foundation_debug_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngDebugTest.cpp LIBS eng_foundation)
+tarvo_test(foundation_textfile_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/TextFiles/EzTextFileTest.cpp
+  LIBS eng_foundation)

@@ -132,7 +132,7 @@ class PictureAgreesWithGrid(unittest.TestCase):
                 t = built(d["number"])
                 with Image.open(resource("Track%d.jpg" % d["number"])) as img:
                     rgb = np.asarray(img.convert("RGB"), np.int32)
-                masks = area_masks(t.grid)
+                masks = area_masks(t.base_grid)
                 kerb = erode(masks["kerb"] > 0.999, 2)
                 road = erode(masks["road"] > 0.999, 2)
                 flag = erode(masks["flag"] > 0.999, 2)

@@ -77,7 +77,8 @@ class Painter:
         X, Y = picture_points(WIDTH, HEIGHT)
         self.X, self.Y = X, Y
         self.D, self.S, self.side = track.road.fields(X, Y)
-        self.masks = area_masks(track.grid)
+        # The racing line's units are painted as the surface they were marked on.
+        self.masks = area_masks(track.base_grid)
         self.kerb = track.kerb
         self.boxes = [self.design["box_a"], self.design["box_b"]]
 
@@ -317,6 +318,81 @@ class Painter:
         tx.soft_disc(g, x, y, r, (80, 80, 84), 0.35, 4.0, 0.7)
         tx.soft_disc(g, x + r * 0.3, y, r * 0.5, (60, 60, 64), 0.3, 3.0, 0.7)
 
+    # -- trackside ------------------------------------------------------------------------------
+    def _fits(self, mask, clearance):
+        """True when the picture pixels of mask all lie in scenery, clear of the kerbs and the
+        text boxes."""
+        if not mask.any():
+            return False
+        if (self.D[mask] - self.kerb < clearance).any():
+            return False
+        for b in self.boxes:
+            x0, y0, x1, y1 = box_rect_pixels(b)
+            if mask[max(int(y0) - 4, 0):int(y1) + 5, max(int(x0) - 4, 0):int(x1) + 5].any():
+                return False
+        return True
+
+    def grandstand(self, g):
+        """A stand full of spectators beside the start line, on whichever side has room."""
+        p, t, hw = self.track.road.at(self.track.s_flag)
+        n = np.array((-t[1], t[0]))
+        for length in (110.0, 80.0, 56.0):
+            for sign in (1.0, -1.0):
+                depth = 16.0
+                c = p + n * sign * (hw + self.kerb + 6.0 + depth / 2)
+                u = (self.X - c[0]) * t[0] + (self.Y - c[1]) * t[1]
+                v = ((self.X - c[0]) * n[0] + (self.Y - c[1]) * n[1]) * sign
+                box = (np.abs(u) <= length / 2) & (np.abs(v) <= depth / 2)
+                edge = (self.X < 1) | (self.Y < 1) | (self.X > 639) | (self.Y > 479)
+                if (box & edge).any() or not self._fits(box, 4.0):
+                    continue
+                self._paint_stand(g, box, u, v, depth, length)
+                return
+
+    def _paint_stand(self, g, box, u, v, depth, length):
+        shadow = (np.abs(u) <= length / 2 + 2) & (v > -depth / 2) & (v <= depth / 2 + 3)
+        g[shadow] *= 0.6
+        # Rows of seats, the back row highest and lightest.
+        row = np.clip(((v + depth / 2) / (depth / 5)).astype(np.int64), 0, 4)
+        tone = 110 + row * 18
+        g[box] = np.stack([tone[box], tone[box], tone[box] + 8], axis=-1)
+        # Spectators: one random colour per seat, some seats empty.
+        hues = np.array([(220, 60, 50), (250, 210, 60), (60, 110, 220), (240, 240, 240),
+                         (60, 170, 80), (240, 140, 40), (40, 40, 48)], float)
+        seat_len = 2.4
+        col = np.clip(((u + length / 2) / seat_len).astype(np.int64), 0, int(length / seat_len) + 1)
+        table = self.gen.integers(0, len(hues) + 3, (5, int(length / seat_len) + 2))
+        pick = table[row, col]
+        in_seat = (np.abs(((v + depth / 2) % (depth / 5)) - depth / 10) < depth / 13) & \
+            (np.abs(((u + length / 2) % seat_len) - seat_len / 2) < seat_len * 0.36)
+        seat = box & in_seat & (pick < len(hues))
+        g[seat] = hues[pick[seat]] * 0.92
+        roof = box & (v > depth / 2 - 1.6)
+        g[roof] = (200, 40, 40)
+
+    def tyre_walls(self, g):
+        """Stacks of tyres outside the tighter corners, behind the barrier."""
+        road = self.track.road
+        for piece in road.pieces:
+            if piece.kind != "arc" or piece.length < 20:
+                continue
+            steps = int(piece.length / 3.2)
+            for k in range(steps + 1):
+                pt, tan, hw = piece.point(piece.length * k / max(steps, 1))
+                out = pt - (pt - piece.o) / np.linalg.norm(pt - piece.o) * -1.0
+                out = (pt - piece.o) / np.linalg.norm(pt - piece.o)
+                radius = np.linalg.norm(pt - piece.o)
+                # The outside of the corner lies away from the arc's centre.
+                q = piece.o + out * (radius + hw + self.kerb + 4.6)
+                x, y = q[0] * PX, q[1] * PX
+                if not (4 <= x < WIDTH - 4 and 4 <= y < HEIGHT - 4):
+                    continue
+                if self.D[int(y), int(x)] - self.kerb < 3.0 or _in_boxes(x, y, self.boxes, 6):
+                    continue
+                tx.soft_disc(g, x + 1.2, y + 1.2, 3.4, (0, 0, 0), 0.35, 1.5)
+                tx.soft_disc(g, x, y, 3.2, (26, 26, 28), 1.0, 0.8)
+                tx.soft_disc(g, x, y, 1.3, (70, 70, 74), 1.0, 0.8)
+
     # -- grid boxes -----------------------------------------------------------------------------
     def grid_boxes(self, img):
         draw = ImageDraw.Draw(img)
@@ -342,6 +418,8 @@ class Painter:
         g = self.ground()
         self.decorate(g)
         self.shoulder(g)
+        self.tyre_walls(g)
+        self.grandstand(g)
         m = self.masks
         out = g * m["wall"][..., None] + self.road() * m["road"][..., None] \
             + self.kerbs() * m["kerb"][..., None] + self.flag() * m["flag"][..., None]

@@ -1,6 +1,7 @@
 // The analysis of the six generated tracks: walls and racing line traced without an error,
 // the line closes, every road cell sees a line point and the speed fields are filled.
 #include <gtest/gtest.h>
+#include <math.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -76,6 +77,28 @@ TEST_P(SixTracks, AnalysisTracesWallsAndLine)
 		const int cy = track_infos[track].starting_places[slot][1] * 128 / 480;
 		EXPECT_NE(ALPHA_WALL, t->trav_alpha[0][cx][cy]) << "track " << track << " slot " << slot;
 		EXPECT_NE(255, t->cells[0][cx][cy].across) << "track " << track << " slot " << slot;
+	}
+}
+
+// The racing line runs the way the cars face on the starting grid (line headings are not
+// wrapped into one turn).
+TEST_P(SixTracks, LineHeadingsMatchTheStartingGrid)
+{
+	TraverseFixture fx;
+	Traverse* t = fx.trav.get();
+	const int track = GetParam();
+	fx.link.track = track;
+	TrackInfoInitVars(track);
+	ASSERT_TRUE(t->Setup());
+	for (int slot = 0; slot < 8; slot++)
+	{
+		const int cx = track_infos[track].starting_places[slot][0] / 5;
+		const int cy = track_infos[track].starting_places[slot][1] * 128 / 480;
+		const float grid_heading = track_infos[track].starting_headings[slot] * 0.017453292f;
+		const float line_heading = t->cells[0][cx][cy].line_heading;
+		float diff = fabsf(remainderf(line_heading - grid_heading, 6.2831855f));
+		// The grid places stand beside the line, so the heading towards it may turn a little.
+		EXPECT_LT(diff, 1.5707964f) << "track " << track << " slot " << slot;
 	}
 }
 

@@ -35,4 +35,8 @@ if(TARVO_TESTS)
             ${TARVO_SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/tools/test_tracks.py)
   set_tests_properties(gamedata_tracks PROPERTIES
     ENVIRONMENT "TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARVO_RESOURCES_DIR=${TARVO_RESOURCES_DIR}")
+  # The driver: hashing, the manifest check, unchanged files left alone.
+  add_test(NAME gamedata_driver
+    COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
+            ${TARVO_SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/tools/test_gamedata_driver.py)
 endif()

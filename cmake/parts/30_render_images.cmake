@@ -40,4 +40,6 @@ tarvo_test(render_image_tests
 tarvo_test(render_texture_gl_tests
   SOURCES
     tests/Engine/GL/EngTextureGLLoadTest.cpp
+    tests/Engine/GL/EngTextureGLDrawTest.cpp
+    tests/Engine/GL/EngTextureGLEditTest.cpp
   LIBS tarvo_gl_test_support LABELS gl)

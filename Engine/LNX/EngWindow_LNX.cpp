@@ -91,7 +91,8 @@ int EngMain_LNX(int argc, char** argv)
   if (eng_main_program)
     eng_main_program->RunMainLoop();
   EngMainExit(1);
-  EngMain_QuitApp_LNX();
+  // SDL stays up until the process ends: shutting it down would unload the GL driver while its
+  // caches are still referenced, and the window is already gone.
   return 0;
 }
 

@@ -62,3 +62,9 @@ endif()
 add_executable(tarvo ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Main.cpp)
 target_link_libraries(tarvo PRIVATE eng_platform eng_render eng_foundation)
 set_target_properties(tarvo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})
+
+if(TARVO_TESTS)
+  tarvo_test(platform_program_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngProgramTest.cpp
+    LIBS tarvo_gl_test_support LABELS gl)
+endif()

@@ -9,14 +9,14 @@
 
 namespace
 {
-// Converts up to max_out - 1 characters and terminates; false at a code point above 255.
-bool NarrowToWide(const char *in, wchar_t *out, size_t max_out)
+// Both convert up to max_out - 1 characters and terminate. Every byte has its code point;
+// a code point above 255 has no byte, and the wide-to-narrow direction fails on it.
+void NarrowToWide(const char *in, wchar_t *out, size_t max_out)
 {
 	size_t i = 0;
 	for (; in[i] && i + 1 < max_out; i++)
 		out[i] = (wchar_t)(unsigned char)in[i];
 	out[i] = 0;
-	return true;
 }
 
 bool WideToNarrow(const wchar_t *in, char *out, size_t max_out)
@@ -55,13 +55,7 @@ EngUnicode::EngUnicode(const char *text, char no_convert)
 		return;
 	}
 	m_owns_wide = 1;
-	if (!NarrowToWide(text, m_wide_copy, length + 2))
-	{
-		DebugErrorAlt(__PRETTY_FUNCTION__, "Could not convert string to unicode");
-		EngFree(m_wide_copy, 1, __PRETTY_FUNCTION__);
-		m_wide_copy = nullptr;
-		m_owns_wide = 0;
-	}
+	NarrowToWide(text, m_wide_copy, length + 2);
 }
 
 EngUnicode::EngUnicode(const wchar_t *text, char flag)
@@ -133,8 +127,7 @@ char EngUnicodeConvertAnsiStrToUnicode(const char *text, wchar_t *buffer, int le
 {
 	if (!text || !buffer || length <= 0)
 		return 0;
-	if (!NarrowToWide(text, buffer, (size_t)length))
-		return 0;
+	NarrowToWide(text, buffer, (size_t)length);
 	buffer[length - 1] = 0;
 	return 1;
 }

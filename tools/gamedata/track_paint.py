@@ -106,6 +106,10 @@ class Painter:
         g[:] = tx.blend(g, np.array((58, 54, 50.0)), crack)
         light = tx.fbm((HEIGHT, WIDTH), self.gen, scales=(120, 60))
         g *= (0.85 + 0.3 * light)[..., None]
+        # Gravel: scattered light and dark grains.
+        grains = self.gen.random((HEIGHT, WIDTH))
+        g[grains > 0.96] *= 1.18
+        g[grains < 0.05] *= 0.78
 
     def ground_grass(self, g):
         # Mown stripes across the field, slightly wavy.
@@ -208,7 +212,7 @@ class Painter:
                 if spot:
                     self._tree(g, spot[0], spot[1], r)
             elif theme == "rock":
-                r = self.gen.uniform(4, 12)
+                r = self.gen.uniform(5, 15)
                 spot = self._free_spot(r, 6)
                 if spot:
                     self._boulder(g, spot[0], spot[1], r)
@@ -257,12 +261,20 @@ class Painter:
         tx.soft_disc(g, x - r * 0.2, y - r * 0.2, r * 0.7, (48, 122, 46), 0.9, 2.0)
         tx.soft_disc(g, x - r * 0.35, y - r * 0.35, r * 0.35, (84, 158, 70), 0.8, 2.0)
 
-    def _boulder(self, g, x, y, r, tint=(138, 130, 122)):
+    def _boulder(self, g, x, y, r, tint=(128, 118, 106)):
+        """A lumpy rock: a few overlapping discs, lit from the top left, with its shadow."""
         base = np.asarray(tint, float)
-        tx.soft_disc(g, x + r * 0.3, y + r * 0.3, r, (40, 36, 32), 0.45, 2.0, 0.8)
-        tx.soft_disc(g, x, y, r, base * 0.8, 1.0, 1.0, 0.8)
-        tx.soft_disc(g, x - r * 0.2, y - r * 0.25, r * 0.6, base * 1.05, 0.9, 2.0, 0.8)
-        tx.soft_disc(g, x - r * 0.35, y - r * 0.4, r * 0.25, np.minimum(base * 1.3, 255), 0.7, 1.5)
+        lumps = [(self.gen.uniform(-0.35, 0.35) * r, self.gen.uniform(-0.3, 0.3) * r,
+                  self.gen.uniform(0.55, 0.8) * r) for _ in range(int(self.gen.integers(3, 5)))]
+        for dx, dy, rr in lumps:
+            tx.soft_disc(g, x + dx + r * 0.35, y + dy + r * 0.3, rr, (30, 26, 22), 0.4, 2.0)
+        for dx, dy, rr in lumps:
+            tx.soft_disc(g, x + dx, y + dy, rr, base * 0.62, 1.0, 1.0)
+        for dx, dy, rr in lumps:
+            tx.soft_disc(g, x + dx - rr * 0.18, y + dy - rr * 0.2, rr * 0.72, base * 0.85, 1.0, 1.5)
+        dx, dy, rr = lumps[0]
+        tx.soft_disc(g, x + dx - rr * 0.35, y + dy - rr * 0.35, rr * 0.3, np.minimum(base * 1.15, 255),
+                     0.8, 1.5)
 
     def _tuft(self, g, x, y, r):
         for _ in range(4):
@@ -376,10 +388,10 @@ class Painter:
         for piece in road.pieces:
             if piece.kind != "arc" or piece.length < 20:
                 continue
-            steps = int(piece.length / 3.2)
+            hay = self.design["theme"] == "dirt"
+            steps = int(piece.length / (8.0 if hay else 3.2))
             for k in range(steps + 1):
                 pt, tan, hw = piece.point(piece.length * k / max(steps, 1))
-                out = pt - (pt - piece.o) / np.linalg.norm(pt - piece.o) * -1.0
                 out = (pt - piece.o) / np.linalg.norm(pt - piece.o)
                 radius = np.linalg.norm(pt - piece.o)
                 # The outside of the corner lies away from the arc's centre.
@@ -388,6 +400,14 @@ class Painter:
                 if not (4 <= x < WIDTH - 4 and 4 <= y < HEIGHT - 4):
                     continue
                 if self.D[int(y), int(x)] - self.kerb < 3.0 or _in_boxes(x, y, self.boxes, 6):
+                    continue
+                if hay:
+                    # Straw bales along the outside of the corner.
+                    ang = math.atan2(tan[1], tan[0])
+                    x, y = x + out[0] * 1.6, y + out[1] * 1.6
+                    tx.soft_ellipse(g, x + 1.5, y + 1.5, 6.6, 4.2, ang, (0, 0, 0), 0.35, 1.5)
+                    tx.soft_ellipse(g, x, y, 6.4, 4.0, ang, (190, 156, 72), 1.0, 0.8)
+                    tx.soft_ellipse(g, x - 0.7, y - 0.7, 4.8, 2.5, ang, (226, 198, 116), 0.9, 1.2)
                     continue
                 tx.soft_disc(g, x + 1.2, y + 1.2, 3.4, (0, 0, 0), 0.35, 1.5)
                 tx.soft_disc(g, x, y, 3.2, (26, 26, 28), 1.0, 0.8)

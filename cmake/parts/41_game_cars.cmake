@@ -44,3 +44,9 @@ tarvo_test(game_cars_tests
           tests/ALL/Source/Main/ControlsTest.cpp
           tests/ALL/Source/Main/DriveTest.cpp
   LIBS tarvo_race_headless)
+
+# Whole races on the generated tracks.
+tarvo_test(game_cars_race_tests SOURCES tests/ALL/Source/Main/RaceTest.cpp LIBS tarvo_race_headless)
+if(TARGET gamedata AND TARGET game_cars_race_tests)
+  add_dependencies(game_cars_race_tests gamedata)
+endif()

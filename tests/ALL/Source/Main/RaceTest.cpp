@@ -1,0 +1,69 @@
+// Whole races on the generated tracks: seven computer cars and a computer-driven player car.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "ALL/Source/Main/Levels.h"
+#include "ALL/Source/Main/TrackInfo.h"
+#include "tools/race/HeadlessRace.h"
+
+class RaceOnTrack : public ::testing::TestWithParam<int>
+{
+protected:
+	void SetUp() override
+	{
+		const char* resources = getenv("TARVO_RESOURCES_DIR");
+		ASSERT_NE(resources, nullptr);
+		ASSERT_EQ(chdir(resources), 0);
+	}
+};
+
+TEST_P(RaceOnTrack, EveryCarFinishesThreeLapsInEveryFormula)
+{
+	int track = GetParam();
+	std::unique_ptr<HeadlessRace> race(new HeadlessRace());
+	for (int formula = 0; formula < 4; formula++)
+	{
+		HeadlessRaceSettings s;
+		s.track = track;
+		s.formula = formula;
+		s.level = (track + formula) % 5;
+		s.laps = 3;
+		s.opponents = 7;
+		s.seed = (unsigned)(100 + track * 4 + formula);
+		std::string error;
+		ASSERT_TRUE(race->SetupRace(s, &error)) << error;
+		ASSERT_TRUE(race->Run(900.0)) << "track " << track << " formula " << formula;
+
+		// The whole race runs faster in a higher formula; a lap takes about one to two times
+		// its track's lap scale in seconds at the formula's race speed, a driver who keeps
+		// hitting the walls of a tight corner up to four times.
+		float speed = race->levels->race_speed_factor;
+		float scale = track_infos[track].lap_scale;
+		int places = 0;
+		for (int c = 0; c < 8; c++)
+		{
+			const HeadlessCarResult& r = race->results[c];
+			SCOPED_TRACE(::testing::Message() << "track " << track << " formula " << formula << " car " << c);
+			ASSERT_GE(r.final_position, 0);
+			places |= 1 << r.final_position;
+			EXPECT_EQ(r.lap_times.size(), 3u);
+			EXPECT_LE(r.longest_stall, 4.0);
+			unsigned long long sum = 0;
+			for (unsigned long long lap : r.lap_times)
+			{
+				double normalised = (double)lap / 1000.0 * speed / scale;
+				EXPECT_GT(normalised, 0.5) << lap;
+				EXPECT_LT(normalised, 4.0) << lap;
+				sum += lap;
+			}
+			EXPECT_EQ(r.total, sum);
+		}
+		EXPECT_EQ(places, 0xff);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTracks, RaceOnTrack, ::testing::Range(0, 6));

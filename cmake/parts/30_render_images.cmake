@@ -43,4 +43,5 @@ tarvo_test(render_texture_gl_tests
     tests/Engine/GL/EngTextureGLDrawTest.cpp
     tests/Engine/GL/EngTextureGLEditTest.cpp
     tests/Engine/GL/EngFontGLTest.cpp
+    tests/Engine/GL/EngTriangleListDimGLTest.cpp
   LIBS tarvo_gl_test_support LABELS gl)

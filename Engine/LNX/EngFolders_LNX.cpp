@@ -69,6 +69,18 @@ bool UserDirectory(GUserDirectory which, const char *fallback, std::string *path
 	return true;
 }
 
+// A missing XDG base directory is made (owner only), as the base-directory rules ask.
+void MakeBaseDirectory(const std::string &path)
+{
+	for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1))
+	{
+		std::string part = path.substr(0, slash);
+		mkdir(part.c_str(), 0700);
+		if (slash == std::string::npos)
+			break;
+	}
+}
+
 char CopyOut(const std::string &path, char *buffer, int size, const char *function)
 {
 	if (!buffer || size < 1)
@@ -161,6 +173,7 @@ char EngMiscGetUserApplicationDataDirectory_LNX(char *buffer, int size)
 		DebugErrorAlt(ENG_FUNC, "Could not get path");
 		return 0;
 	}
+	MakeBaseDirectory(path);
 	return CopyOut(path, buffer, size, ENG_FUNC);
 }
 

@@ -29,5 +29,13 @@ target_link_libraries(eng_foundation PUBLIC PkgConfig::GLIB2)
 target_sources(eng_platform PRIVATE ${CMAKE_SOURCE_DIR}/Engine/LNX/EngFrameLinkInstall_LNX.cpp)
 
 tarvo_test(foundation_debug_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngDebugTest.cpp LIBS eng_foundation)
+tarvo_test(foundation_memory_string_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngMemoryStringTest.cpp
+  LIBS eng_foundation)
+tarvo_test(foundation_file_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngFileTest.cpp LIBS eng_foundation)
+tarvo_test(foundation_thread_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngThreadTest.cpp LIBS eng_foundation)
+tarvo_test(foundation_misc_system_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngMiscSystemTest.cpp
+  LIBS eng_foundation)
+tarvo_test(foundation_folder_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Multi_Engine/Misc/PrefFolderTest.cpp
+  LIBS eng_foundation)
 tarvo_test(foundation_textfile_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/TextFiles/EzTextFileTest.cpp
   LIBS eng_foundation)

@@ -2,6 +2,7 @@
 // rotation, the standard errors, and the exit paths.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <string.h>
 
 #include <string>
@@ -53,6 +54,39 @@ TEST_F(DebugLogTest, ErrorLineInListFileAndStandardError)
 	EXPECT_EQ(ReadWholeFile(log_path),
 	          "12.3 |  <ERROR>  ( EngFile::Read )    Problem reading from file [ read 3 not 16 ]\n");
 	EXPECT_EQ(err, "12.3 | ( EngFile::Read )    Problem reading from file [ read 3 not 16 ]\n");
+}
+
+// The time is printed from the clock converted to a 32-bit float: 0.15 s reads "0.2".
+TEST_F(DebugLogTest, TimePrefixUsesSinglePrecision)
+{
+	eng_main_current_time = 0.15;
+	CaptureStderr();
+	DebugInfo("t");
+	EXPECT_EQ(GetCapturedStderr(), "0.2 | t\n");
+	DebugAddTimeToLogs(0);
+	CaptureStderr();
+	DebugInfo("u");
+	EXPECT_EQ(GetCapturedStderr(), "u\n");
+	EXPECT_EQ(ReadWholeFile(log_path), "0.2 |  :  t\n :  u\n");
+}
+
+TEST_F(DebugLogTest, ExitOffTheMainThreadEndsOnlyThatThread)
+{
+	EXPECT_EQ(EngMainIsThisTheMainThread(), 1);
+	CaptureStderr();
+	pthread_t thread;
+	ASSERT_EQ(pthread_create(
+				  &thread, nullptr,
+				  [](void *) -> void * {
+					  EngMainCallExit(3);
+					  return nullptr;
+				  },
+				  nullptr),
+	          0);
+	pthread_join(thread, nullptr);
+	GetCapturedStderr();
+	EXPECT_TRUE(LogContains(" :  EngMainCallExit > Exiting."));
+	EXPECT_EQ(LastLogText(), " <ERROR>  ( EngMainCallExit )    Exiting thread...");
 }
 
 TEST_F(DebugLogTest, InfoAndPlainLines)

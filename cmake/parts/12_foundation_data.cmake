@@ -21,6 +21,10 @@ target_sources(eng_foundation PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngInternet.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngInternetText.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngInternetRecord.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngLanguages.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngLanguagesTexts.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngLanguagesUtf8.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngLanguagesTools.cpp
 )
 # The HTTP reader back end of the platform layer.
 target_sources(eng_platform PRIVATE
@@ -43,3 +47,6 @@ tarvo_test(foundation_json_tests
 tarvo_test(foundation_internet_tests
   SOURCES tests/Engine/ALL/EngInternetTest.cpp tests/Engine/LNX/EngInternet_LNXTest.cpp
   LIBS eng_foundation eng_platform)
+tarvo_test(foundation_language_tests
+  SOURCES tests/Engine/ALL/EngLanguagesTest.cpp
+  LIBS eng_foundation)

@@ -35,7 +35,7 @@ tarvo_test(render_image_tests
     tests/Engine/ALL/EngTgaFillTest.cpp
     tests/Engine/ALL/EngJpegTest.cpp
     tests/Engine/ALL/EngTextureUtilsTest.cpp
-  LIBS tarvo_gl_test_support)
+  LIBS tarvo_gl_test_support LABELS images)
 
 tarvo_test(render_texture_gl_tests
   SOURCES

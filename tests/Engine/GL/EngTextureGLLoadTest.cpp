@@ -320,3 +320,72 @@ TEST_F(EngTextureLoadTest, FrontWithoutHalfDoesNothing)
     EngTexture named("x", 1);
     EXPECT_TRUE(LogContains("Cannot set name if not contstructing."));
 }
+
+namespace {
+
+// The device as one that needs power-of-two textures, for the length of a test.
+class EngTexturePowerOfTwoTest : public EngTextureLoadTest
+{
+protected:
+    void SetUp() override
+    {
+        EngTextureLoadTest::SetUp();
+        eng_main_device_gl->SetPowerOfTwoTexturesNeeded(1);
+        ASSERT_GE(eng_main_device_gl->GetMaxTextureSize(), 512);
+    }
+    void TearDown() override
+    {
+        eng_main_device_gl->SetPowerOfTwoTexturesNeeded(0);
+        eng_main_device->SetMaxTextureSizeForLoadingImages_GL(0);
+        EngTextureLoadTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(EngTexturePowerOfTwoTest, FileLoadResamplesToNearestPowers)
+{
+    Python("Image.new('RGB', (300, 200), (90, 90, 90)).save('p.png')\n");
+    EngTexture t;
+    ASSERT_TRUE(t.LoadFromFile(Path("p.png").c_str(), 0, ENG_TGA_ALPHA_OPAQUE));
+    EXPECT_EQ(t.GetWidth(), 256);
+    EXPECT_EQ(t.GetHeight(), 256);
+    EXPECT_EQ(t.GetOrigWidth(), 300);
+    EXPECT_EQ(t.GetOrigHeight(), 200);
+    EXPECT_FLOAT_EQ(t.GetTCs()->right, 1.0f - 1.0f / 256);
+}
+
+TEST_F(EngTexturePowerOfTwoTest, UploadPadsWithOpaqueWhite)
+{
+    Python("Image.new('RGB', (300, 200), (10, 20, 30)).save('q.png')\n");
+    EngTexture t;
+    ASSERT_TRUE(t.LoadFromFileToMemory(Path("q.png").c_str(), 0, ENG_TGA_ALPHA_OPAQUE, 0, nullptr));
+    EXPECT_FALSE(t.IsTextureLoadedToMemoryAndReadyToBeLoaded());
+    EXPECT_FALSE(t.LoadFromTextureInMemory(nullptr));
+    EXPECT_TRUE(LogContains("Image was not converted to power of two"));
+    _TexCoords coords;
+    ASSERT_TRUE(t.LoadFromTextureInMemory(&coords));
+    EXPECT_EQ(t.GetWidth(), 512);
+    EXPECT_EQ(t.GetHeight(), 256);
+    EXPECT_FLOAT_EQ(coords.left, 0);
+    EXPECT_FLOAT_EQ(coords.right, 0.5859375f);
+    EXPECT_FLOAT_EQ(coords.bottom, 0.78125f);
+    std::vector<unsigned char> p = TexturePixels(&t);
+    EXPECT_EQ(p[0], 10);
+    EXPECT_EQ(p[(199 * 512 + 299) * 3 + 2], 30);
+    EXPECT_EQ(p[(199 * 512 + 300) * 3], 255);
+    EXPECT_EQ(p[(255 * 512 + 511) * 3 + 1], 255);
+}
+
+TEST_F(EngTexturePowerOfTwoTest, LoadLimitCapsTheResampledSize)
+{
+    Python("Image.new('RGB', (300, 100), (0, 0, 0)).save('l.png')\n");
+    eng_main_device->SetMaxTextureSizeForLoadingImages_GL(128);
+    EngTexture t;
+    ASSERT_TRUE(t.LoadFromFileToMemory(Path("l.png").c_str(), 0, ENG_TGA_ALPHA_OPAQUE, 0, nullptr));
+    int w = 0, h = 0;
+    ASSERT_TRUE(t.GetTexInMemoryInfo(&w, &h, nullptr, nullptr, nullptr));
+    EXPECT_EQ(w, 128);  // above the limit: resampled at once
+    EXPECT_EQ(h, 128);
+    EXPECT_TRUE(t.IsTextureLoadedToMemoryAndReadyToBeLoaded());
+}

@@ -214,6 +214,13 @@ char EngWindow::EventsClearInput_LNX()
 
 void EngWindow::HandleMousePressEvent_LNX(int sdl_button, char pressed, int clicks, EngUInt32 modifiers)
 {
+  // A release belongs to its press: SDL's modifier state may already be newer than the event,
+  // and a Control-click must not end as a left release.
+  static int pressed_as[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  int slot = (sdl_button >= 0 && sdl_button < 8) ? sdl_button : 0;
+  if (!pressed && pressed_as[slot] >= 0)
+    modifiers = pressed_as[slot] == 1 ? KMOD_GUI : 0;
+  pressed_as[slot] = pressed ? ((sdl_button == SDL_BUTTON_LEFT && (modifiers & KMOD_GUI)) ? 1 : 0) : -1;
   int button;
   int entry;
   if (sdl_button == SDL_BUTTON_LEFT && !(modifiers & KMOD_GUI))
@@ -327,15 +334,20 @@ char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt3
   char r = 0;
   if (program)
     program->EventDrivenLoopDoTimerActionNow(0);
+  // Command+Shift+F toggles full screen on its release, whichever key is let go first.
+  static char fullscreen_toggle_armed = 0;
   if (!pressed)
   {
     if (program)
       r = program->InputCB(ENG_DESKTOP_INPUT_KEY_UP, EngInputParmInt(key), EngInputParmInt(0));
-    if (key == 'F' && r == 0 && command && shift)
+    if (key == 'F' && r == 0 && ((command && shift) || fullscreen_toggle_armed))
     {
+      fullscreen_toggle_armed = 0;
       ToggleFullscreenMode(0);
       return 1;
     }
+    if (key == 'F')
+      fullscreen_toggle_armed = 0;
   }
   else
   {
@@ -351,7 +363,10 @@ char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt3
       }
     }
     if (key == 'F' && command && shift)
+    {
+      fullscreen_toggle_armed = 1;
       return 1;
+    }
   }
   if (!command && !option)
     return 1;

@@ -68,3 +68,9 @@ if(TARVO_TESTS)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngProgramTest.cpp
     LIBS tarvo_gl_test_support LABELS gl)
 endif()
+
+if(TARVO_TESTS)
+  tarvo_test(platform_events_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngEventsTest.cpp
+    LIBS tarvo_gl_test_support LABELS gl)
+endif()

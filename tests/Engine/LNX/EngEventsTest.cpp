@@ -1,0 +1,276 @@
+// Input injected into the X server with xdotool arrives as the engine's input events, key codes
+// and key states.
+#include <gtest/gtest.h>
+// After gtest: the X headers behind SDL_syswm.h define macros such as None.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/ALL/EngDevice.h"
+#include "Engine/ALL/EngWindow.h"
+#include "Engine/LNX/EngWindow_LNX.h"
+#include "tests/Engine/ALL/RecordingProgram.h"
+#include "tests/support/GLTestWindow.h"
+
+namespace
+{
+struct Event
+{
+  int type;
+  int a;
+  int b;
+  bool operator==(const Event& o) const { return type == o.type && a == o.a && b == o.b; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Event& e)
+{
+  return os << "{" << e.type << ", " << e.a << ", " << e.b << "}";
+}
+
+class EngEventsTest : public ::testing::Test
+{
+protected:
+  RecordingProgram program;
+  unsigned long window_id = 0;
+
+  void Open(char double_click)
+  {
+    _EngCreateWindowParms parms;
+    EngWindowSetDefaultCreateWindowParms(&parms);
+    parms.width = 640;
+    parms.height = 480;
+    parms.x = 0;
+    parms.y = 0;
+    parms.double_click = double_click;
+    ASSERT_TRUE(GLTestWindow::OpenWithParms(&parms, &program));
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(EngWindow_GetSdlWindow(), &info));
+    window_id = (unsigned long)info.info.x11.window;
+    GLTestWindow::PumpEvents(0.2);
+    Xdotool("mousemove --window %lu 20 20 windowfocus --sync %lu", window_id, window_id);
+    GLTestWindow::PumpEvents(0.2);
+    program.inputs.clear();
+  }
+
+  void TearDown() override { GLTestWindow::Close(); }
+
+  template <typename... Args>
+  void Xdotool(const char* fmt, Args... args)
+  {
+    char command[512];
+    std::string full = std::string("xdotool ") + fmt + " 2>/dev/null";
+    snprintf(command, sizeof(command), full.c_str(), args...);
+    ASSERT_EQ(system(command), 0) << command;
+  }
+
+  // Pumps until the program has seen at least n events (or 3 s passed); the events, moves left out
+  // unless asked for.
+  std::vector<Event> Collect(size_t n, bool with_moves = false)
+  {
+    double end = EngMainUpdateCurrentTime() + 3.0;
+    std::vector<Event> out;
+    for (;;)
+    {
+      out.clear();
+      for (const RecordedInput& in : program.inputs)
+      {
+        if (in.type == ENG_DESKTOP_INPUT_MOUSE_MOVE)
+        {
+          if (with_moves)
+            out.push_back({in.type, (int)in.parm1.f, (int)in.parm2.f});
+          continue;
+        }
+        out.push_back({in.type, in.parm1.i, in.parm2.i});
+      }
+      if (out.size() >= n || EngMainUpdateCurrentTime() > end)
+        break;
+      GLTestWindow::PumpEvents(0.02);
+    }
+    GLTestWindow::PumpEvents(0.05);
+    return out;
+  }
+};
+}  // namespace
+
+TEST_F(EngEventsTest, TypedKeysGiveKeyCodesAndCharacters)
+{
+  Open(0);
+  struct Case
+  {
+    const char* keys;
+    std::vector<Event> events;
+  };
+  const Case cases[] = {
+      {"a", {{5, 65, 0}, {7, 97, 0}, {6, 65, 0}}},
+      {"shift+a", {{5, 65, 0}, {7, 65, 0}, {6, 65, 0}}},
+      {"F5", {{5, 236, 0}, {7, 236, 0}, {6, 236, 0}}},
+      {"Left", {{5, 244, 0}, {6, 244, 0}}},
+      {"BackSpace", {{5, 127, 0}, {7, 127, 0}, {6, 127, 0}}},
+      {"Delete", {{5, 8, 0}, {6, 8, 0}}},
+      {"Home", {{5, 250, 0}, {6, 250, 0}}},
+      {"End", {{5, 251, 0}, {6, 251, 0}}},
+      {"Return", {{5, 13, 0}, {6, 13, 0}}},
+      {"Escape", {{5, 27, 0}, {6, 27, 0}}},
+      {"space", {{5, 32, 0}, {7, 32, 0}, {6, 32, 0}}},
+  };
+  for (const Case& c : cases)
+  {
+    program.inputs.clear();
+    Xdotool("key %s", c.keys);
+    EXPECT_EQ(Collect(c.events.size()), c.events) << c.keys;
+  }
+  EXPECT_EQ(eng_key_down[65], 0);
+  EXPECT_EQ(eng_key_down[ENG_KEY_SHIFT], 0);
+}
+
+TEST_F(EngEventsTest, HeldKeysAndModifiersShowInTheKeyStates)
+{
+  Open(0);
+  Xdotool("keydown shift keydown b");
+  Collect(2);
+  EXPECT_EQ(eng_key_down['B'], 2);
+  EXPECT_EQ(eng_key_down[ENG_KEY_SHIFT], 2);
+  Xdotool("keyup b keyup shift");
+  Collect(3);
+  EXPECT_EQ(eng_key_down['B'], 0);
+  EXPECT_EQ(eng_key_down[ENG_KEY_SHIFT], 0);
+  // Ctrl is the engine's Command, Alt its Option.
+  Xdotool("keydown ctrl keydown alt");
+  GLTestWindow::PumpEvents(0.2);
+  EXPECT_EQ(eng_key_down[ENG_KEY_COMMAND], 2);
+  EXPECT_EQ(eng_key_down[ENG_KEY_OPTION], 2);
+  Xdotool("keyup alt keyup ctrl");
+  GLTestWindow::PumpEvents(0.2);
+  EXPECT_EQ(eng_key_down[ENG_KEY_COMMAND], 0);
+  EXPECT_EQ(eng_key_down[ENG_KEY_OPTION], 0);
+}
+
+TEST_F(EngEventsTest, MouseMovesButtonsAndWheel)
+{
+  Open(0);
+  Xdotool("mousemove --window %lu 100 50", window_id);
+  std::vector<Event> moves = Collect(1, true);
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back(), (Event{1, 100, 50}));
+
+  program.inputs.clear();
+  Xdotool("mousedown 1");
+  Collect(1);
+  EXPECT_EQ(eng_key_down[ENG_KEY_MOUSE_LEFT], 2);
+  Xdotool("mouseup 1");
+  EXPECT_EQ(Collect(2), (std::vector<Event>{{2, 0, 1}, {2, 0, 0}}));
+  EXPECT_EQ(eng_key_down[ENG_KEY_MOUSE_LEFT], 0);
+
+  program.inputs.clear();
+  Xdotool("click 3");
+  EXPECT_EQ(Collect(2), (std::vector<Event>{{2, 1, 1}, {2, 1, 0}}));
+  program.inputs.clear();
+  Xdotool("click 2");
+  EXPECT_EQ(Collect(2), (std::vector<Event>{{2, 2, 1}, {2, 2, 0}}));
+
+  // Up and down the wheel.
+  program.inputs.clear();
+  Xdotool("click 4");
+  Xdotool("click 5");
+  EXPECT_EQ(Collect(2), (std::vector<Event>{{4, 1, 0}, {4, -1, 0}}));
+}
+
+TEST_F(EngEventsTest, LeftClickWithTheEngineControlIsARightClick)
+{
+  Open(0);
+  Xdotool("keydown super mousedown 1");
+  Collect(1);
+  EXPECT_EQ(eng_key_down[ENG_KEY_MOUSE_RIGHT], 2);
+  Xdotool("mouseup 1 keyup super");
+  EXPECT_EQ(Collect(2), (std::vector<Event>{{2, 1, 1}, {2, 1, 0}}));
+}
+
+TEST_F(EngEventsTest, DoubleClickWithTheFlag)
+{
+  Open(1);
+  Xdotool("click --repeat 2 --delay 80 1");
+  EXPECT_EQ(Collect(3), (std::vector<Event>{{2, 0, 1}, {2, 0, 0}, {3, 0, 1}}));
+}
+
+TEST_F(EngEventsTest, DoubleClickWithoutTheFlagIsTwoClicks)
+{
+  Open(0);
+  Xdotool("click --repeat 2 --delay 80 1");
+  EXPECT_EQ(Collect(4), (std::vector<Event>{{2, 0, 1}, {2, 0, 0}, {2, 0, 1}, {2, 0, 0}}));
+}
+
+TEST_F(EngEventsTest, CtrlQNotTakenByTheProgramQuits)
+{
+  Open(0);
+  program.input_result = 1;  // the program takes it: nothing happens
+  Xdotool("key ctrl+q");
+  std::vector<Event> taken = Collect(3);
+  EXPECT_EQ(taken, (std::vector<Event>{{5, 'Q', 0}, {7, 'q', 0}, {6, 'Q', 0}}));
+  EXPECT_EQ(eng_main_program, &program);
+  program.input_result = 0;
+  Xdotool("key ctrl+q");
+  double end = EngMainUpdateCurrentTime() + 3.0;
+  while (eng_main_program && EngMainUpdateCurrentTime() < end)
+    GLTestWindow::PumpEvents(0.02);
+  EXPECT_EQ(eng_main_program, nullptr);
+  EXPECT_TRUE(program.IsExiting());
+  EXPECT_EQ(eng_main_window, nullptr);
+}
+
+TEST_F(EngEventsTest, AWindowCloseRequestExits)
+{
+  Open(0);
+  // What the window manager's close button sends, as SDL reports it.
+  SDL_Event close;
+  SDL_zero(close);
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = SDL_GetWindowID(EngWindow_GetSdlWindow());
+  SDL_PushEvent(&close);
+  double end = EngMainUpdateCurrentTime() + 3.0;
+  while (eng_main_program && EngMainUpdateCurrentTime() < end)
+    GLTestWindow::PumpEvents(0.02);
+  EXPECT_EQ(eng_main_program, nullptr);
+}
+
+TEST_F(EngEventsTest, WarpingThePointerDeliversAMove)
+{
+  Open(0);
+  eng_main_window->SetCursorPosRatioed(320.0f, 240.0f);
+  ASSERT_FALSE(program.inputs.empty());
+  EXPECT_EQ(program.inputs[0].type, ENG_DESKTOP_INPUT_MOUSE_MOVE);
+  EXPECT_EQ(program.inputs[0].parm1.f, 320.0f);
+  EXPECT_EQ(program.inputs[0].parm2.f, 240.0f);
+  GLTestWindow::PumpEvents(0.1);
+  int x = 0, y = 0;
+  eng_main_window->GetCursorPos(&x, &y);
+  EXPECT_EQ(x, 320);
+  EXPECT_EQ(y, 240);
+}
+
+TEST_F(EngEventsTest, CtrlShiftFTogglesFullScreenOnTheRelease)
+{
+  Open(0);
+  // xdotool lets go of the modifiers before the F: the toggle still belongs to that press.
+  Xdotool("key ctrl+shift+f");
+  double end = EngMainUpdateCurrentTime() + 3.0;
+  while (eng_main_window_windowed && EngMainUpdateCurrentTime() < end)
+    GLTestWindow::PumpEvents(0.02);
+  EXPECT_EQ(eng_main_window_windowed, 0);
+  ASSERT_NE(eng_main_device, nullptr);
+  EXPECT_TRUE(eng_main_device->IsReady());
+  // Full screen keeps the chosen size and scales the pointer back to it.
+  int screen_w = 0, screen_h = 0;
+  SDL_GetWindowSize(EngWindow_GetSdlWindow(), &screen_w, &screen_h);
+  program.inputs.clear();
+  Xdotool("mousemove %d %d", screen_w / 2, screen_h / 2);
+  std::vector<Event> moves = Collect(1, true);
+  ASSERT_FALSE(moves.empty());
+  EXPECT_NEAR(moves.back().a, eng_main_window_width / 2, 1);
+  EXPECT_NEAR(moves.back().b, eng_main_window_height / 2, 1);
+}

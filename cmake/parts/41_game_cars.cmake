@@ -43,10 +43,14 @@ tarvo_test(game_cars_tests
           tests/ALL/Source/Main/CarGhostTest.cpp
           tests/ALL/Source/Main/ControlsTest.cpp
           tests/ALL/Source/Main/DriveTest.cpp
-  LIBS tarvo_race_headless)
+  LIBS tarvo_race_headless
+  LABELS cars)
 
 # Whole races on the generated tracks.
-tarvo_test(game_cars_race_tests SOURCES tests/ALL/Source/Main/RaceTest.cpp LIBS tarvo_race_headless)
-if(TARGET gamedata AND TARGET game_cars_race_tests)
-  add_dependencies(game_cars_race_tests gamedata)
+tarvo_test(game_cars_race_tests SOURCES tests/ALL/Source/Main/RaceTest.cpp LIBS tarvo_race_headless LABELS cars)
+if(TARGET game_cars_race_tests)
+  target_compile_definitions(game_cars_race_tests PRIVATE TARVO_BUILD_RESOURCES_DIR="${TARVO_RESOURCES_DIR}")
+  if(TARGET gamedata)
+    add_dependencies(game_cars_race_tests gamedata)
+  endif()
 endif()

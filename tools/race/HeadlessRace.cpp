@@ -78,13 +78,16 @@ const char* HeadlessRace::GetUserFilename(const char* name, const char* suffix, 
 	if (!suffix)
 	{
 		const char* drivers = PrefFolderGetSubFolder("Drivers", create);
-		path_buffer = std::string(drivers ? drivers : ".") + "/" + name + ".drv";
+		if (!drivers || !drivers[0]) return nullptr;
+		path_buffer = std::string(drivers) + "/" + name + ".drv";
 		return path_buffer.c_str();
 	}
 	if (folder.empty())
 	{
+		// Without a per-user data folder there is nowhere to keep ghosts.
 		const char* ghosts = PrefFolderGetSubFolder("Ghosts", create);
-		folder = ghosts ? ghosts : ".";
+		if (!ghosts || !ghosts[0]) return nullptr;
+		folder = ghosts;
 	}
 	path_buffer = folder + "/" + name + "_" + suffix + ".gho";
 	return path_buffer.c_str();

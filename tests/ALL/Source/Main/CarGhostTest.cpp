@@ -16,8 +16,9 @@ static const float RIGHT = 4.712389f;
 class GhostRace : public CarTestRace
 {
 public:
-	explicit GhostRace(const char* folder_name) : CarTestRace(1, GAME_TYPE_TIME_TRIAL)
+	explicit GhostRace(const char* folder_name) : CarTestRace(1, GAME_TYPE_QUICK_RACE)
 	{
+		game_type = GAME_TYPE_TIME_TRIAL;
 		ghost_folder = ::testing::TempDir() + "cars_ghost_" + folder_name;
 		mkdir(ghost_folder.c_str(), 0755);
 		remove(GhostPath(1).c_str());

@@ -15,8 +15,9 @@ class RaceOnTrack : public ::testing::TestWithParam<int>
 protected:
 	void SetUp() override
 	{
+		// The generated tracks lie in the build's resources folder.
 		const char* resources = getenv("TARVO_RESOURCES_DIR");
-		ASSERT_NE(resources, nullptr);
+		if (!resources) resources = TARVO_BUILD_RESOURCES_DIR;
 		ASSERT_EQ(chdir(resources), 0);
 	}
 };

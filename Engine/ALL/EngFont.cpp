@@ -267,6 +267,46 @@ void EngFont::BinomColor(int channels, int alphaPasses, int luminancePasses, int
     EngFree(before, 1, __PRETTY_FUNCTION__);
 }
 
+void EngFont::ComposeGlyph(const unsigned char* bitmap, int pitch, int width, int rows, unsigned char* box,
+                           int boxWidth) const
+{
+    const int b = m_effects.border, sx = m_effects.shadow_x, sy = m_effects.shadow_y;
+    const int two = m_two_channels ? 2 : 1;
+    // Rows are read with the bitmap's own pitch, so padded rows come out right.
+    auto value = [&](int r, int c) -> int { return bitmap[(size_t)r * (size_t)pitch + c]; };
+    auto put = [&](int X, int Y, int lum, int alpha) {
+        size_t i = ((size_t)Y * boxWidth + X) * two;
+        box[i] = (unsigned char)lum;
+        if (two == 2)
+            box[i + 1] = (unsigned char)alpha;
+    };
+    if (sx == 0 && sy == 0) {
+        for (int r = 0; r < rows; r++)
+            for (int c = 0; c < width; c++)
+                put(b + c, b + r, value(r, c), value(r, c));
+        return;
+    }
+    for (int r = 0; r < rows; r++)
+        for (int c = 0; c < width; c++) {
+            int v = value(r, c);
+            if (two == 1)
+                put(b + sx + c, b + sy + r, (int)(v * m_effects.shadow_brightness), 0);
+            else
+                put(sx + c, sy + r, (int)(v * m_effects.shadow_brightness), (int)(v * m_effects.shadow_alpha));
+        }
+    // The glyph goes over its shadow only where it is at least half covered.
+    for (int r = 0; r < rows; r++)
+        for (int c = 0; c < width; c++) {
+            int v = value(r, c);
+            if (v < 128)
+                continue;
+            if (two == 1)
+                put(b + c, b + r, v, 0);
+            else
+                put(c, r, v, v);
+        }
+}
+
 int EngFont::ParseLetter(void* facePtr, int code)
 {
     FT_Face face = (FT_Face)facePtr;
@@ -295,40 +335,8 @@ int EngFont::ParseLetter(void* facePtr, int code)
         return -1;
     }
     if (valid) {
-        const int b = m_effects.border, sx = m_effects.shadow_x, sy = m_effects.shadow_y;
         const FT_Bitmap& bm = g.bitmap->bitmap;
-        // Rows are read with the bitmap's own pitch, so padded rows come out right.
-        auto value = [&](int r, int c) -> int { return bm.buffer[(size_t)r * (size_t)abs(bm.pitch) + c]; };
-        auto put = [&](int X, int Y, int lum, int alpha) {
-            size_t i = ((size_t)Y * w + X) * two;
-            box[i] = (unsigned char)lum;
-            if (two == 2)
-                box[i + 1] = (unsigned char)alpha;
-        };
-        if (sx == 0 && sy == 0) {
-            for (int r = 0; r < rows; r++)
-                for (int c = 0; c < bw; c++)
-                    put(b + c, b + r, value(r, c), value(r, c));
-        } else {
-            for (int r = 0; r < rows; r++)
-                for (int c = 0; c < bw; c++) {
-                    int v = value(r, c);
-                    if (two == 1)
-                        put(b + sx + c, b + sy + r, (int)(v * m_effects.shadow_brightness), 0);
-                    else
-                        put(sx + c, sy + r, (int)(v * m_effects.shadow_brightness), (int)(v * m_effects.shadow_alpha));
-                }
-            for (int r = 0; r < rows; r++)
-                for (int c = 0; c < bw; c++) {
-                    int v = value(r, c);
-                    if (v < 128)
-                        continue;
-                    if (two == 1)
-                        put(b + c, b + r, v, 0);
-                    else
-                        put(c, r, v, v);
-                }
-        }
+        ComposeGlyph(bm.buffer, abs(bm.pitch), bw, rows, box, w);
     }
     if (code >= 0 && code < 256)
         m_advance[code] = (float)g.advance * m_horz_scale;

@@ -105,6 +105,9 @@ public:
     // The sheet packer: places a w x h box, opening rows and sheets as needed.
     char AllocSheetPart(int* count, int* x, int* y, int* rowHeight, int w, int h, int* outX, int* outY,
                         char measuring);
+    // Composes a glyph's grey bitmap into its zeroed box with the border and shadow effects.
+    void ComposeGlyph(const unsigned char* bitmap, int pitch, int width, int rows, unsigned char* box,
+                      int boxWidth) const;
     // 3 x 3 binomial blur of a sheet's channels.
     void BinomColor(int channels, int alphaPasses, int luminancePasses, int width, int height,
                     unsigned char* pixels, int byteCount);

@@ -235,6 +235,65 @@ TEST_F(EngFontTest, BlurPassKeepsEdgesEqualToInnerNeighbours)
     EXPECT_EQ(same[5], 0);
 }
 
+TEST_F(EngFontTest, ShadowUnderGlyphsOnlyWhereTheyAreHalfCovered)
+{
+    _EngFontCreationEffects effects;
+    memset(&effects, 0, sizeof(effects));
+    effects.border = 1;
+    effects.shadow_x = 2;
+    effects.shadow_y = 1;
+    effects.shadow_brightness = 0.5f;
+    effects.shadow_alpha = 0.25f;
+    const unsigned char bitmap[2] = {127, 128};
+    // Box: 2 + 2 x 1 + 2 wide, 1 + 2 x 1 + 1 high.
+    const int w = 6, h = 4;
+
+    EngFont one;
+    one.SetCreationEffects(&effects);
+    ASSERT_TRUE(MakePlainFont(&one));
+    std::vector<unsigned char> box(w * h, 0);
+    one.ComposeGlyph(bitmap, 2, 2, 1, box.data(), w);
+    EXPECT_EQ(box[2 * w + 3], 63);   // shadows at (border + shadow x + c, border + shadow y + r)
+    EXPECT_EQ(box[2 * w + 4], 64);
+    EXPECT_EQ(box[1 * w + 1], 0);    // 127: shadow only
+    EXPECT_EQ(box[1 * w + 2], 128);  // 128: the glyph too
+
+    EngFont two;
+    two.SetCreationEffects(&effects);
+    ASSERT_TRUE(two.CreateFromFontFile(font_file, 1, 0, 20, 32, 126, nullptr, 0, 1, 1, 0, 0));
+    std::vector<unsigned char> box2(w * h * 2, 0);
+    two.ComposeGlyph(bitmap, 2, 2, 1, box2.data(), w);
+    EXPECT_EQ(box2[(1 * w + 2) * 2], 63);      // shadow luminance at (shadow x + c, shadow y + r)
+    EXPECT_EQ(box2[(1 * w + 2) * 2 + 1], 31);  // and its alpha
+    EXPECT_EQ(box2[(0 * w + 1) * 2], 128);     // glyph at (c, r)
+    EXPECT_EQ(box2[(0 * w + 1) * 2 + 1], 128);
+    EXPECT_EQ(box2[(0 * w + 0) * 2], 0);
+
+    // Without a shadow the glyph sits inside its border, every value kept.
+    EngFont plain;
+    ASSERT_TRUE(MakePlainFont(&plain));
+    std::vector<unsigned char> box3(2, 0);
+    plain.ComposeGlyph(bitmap, 2, 2, 1, box3.data(), 2);
+    EXPECT_EQ(box3[0], 127);
+    EXPECT_EQ(box3[1], 128);
+}
+
+TEST_F(EngFontTest, GameStyleFontDraws)
+{
+    _EngFontCreationEffects effects = {1, 9, 7, 0, 0.803f, 3, 1};
+    EngFont font;
+    font.SetCreationEffects(&effects);
+    ASSERT_TRUE(font.CreateFromFontFile(font_file, 1, 0, 31, 32, 126, nullptr, 0, 0.12f, 0.213f, 1.109f, 5.952f));
+    font.SetScale(4, 4);
+    font.SetColour(1, 1, 1, 1);
+    font.DrawStringAlign(320, 240, 1, 1, "GO!", 1);
+    int lo, hi;
+    LitColumns(0, 480, &lo, &hi);
+    EXPECT_GT(lo, 0);
+    EXPECT_NEAR((lo + hi) / 2.0, 320, font.GetStringWidth("GO!") / 2);
+    EXPECT_FALSE(EngFontIsReadyForDrawing());
+}
+
 TEST_F(EngFontTest, StateSetters)
 {
     EngFont font;
@@ -388,6 +447,12 @@ TEST_F(EngFontTest, MultilineTextWrapsAtBlanksAndInsideLongWords)
     EXPECT_GE(lines, 3);
     EXPECT_TRUE(all);
     EXPECT_LE(widest, font.GetStringWidth("abc") + 1);
+
+    // A line part of 256 characters or more is cut to 255.
+    std::string longLine(300, 'i');
+    font.DrawMultilineText(0, 0, 1e6f, 400, 0, 0, longLine.c_str(), 0, 0, &widest, &total, &lines, &all);
+    EXPECT_TRUE(LogContains("Line part too long"));
+    EXPECT_EQ(lines, 1);
 
     // The height limits the lines drawn.
     font.DrawMultilineText(0, 0, fits, LH * 1.5f, 0, 0, "one two three four five six", 0, 0, &widest, &total, &lines,

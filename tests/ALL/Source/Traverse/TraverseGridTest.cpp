@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,8 @@ protected:
 	void TearDown() override
 	{
 		EXPECT_EQ(0, chdir(old_dir.c_str()));
-		std::string cmd = "rm -rf " + dir;
-		EXPECT_EQ(0, system(cmd.c_str()));
+		std::error_code ec;
+		std::filesystem::remove_all(dir, ec);
 	}
 	void WriteFile(const char* name, size_t size, unsigned char fill)
 	{

@@ -12,6 +12,10 @@ ROAD, CHECK1, CHECK2, CHECK3, FLAG, EDGE, WALL, LINE = range(8)
 LINE_MARGIN = 13.0          # the racing line keeps this far from the road's edge (pixels)
 STRIP_HALF = 6.0            # checkpoint strips are 12 pixels thick
 CHECK_FRACTIONS = (0.25, 0.5, 0.75)
+# Where the racing line's first cell should lie against the start line (pixels along the road):
+# at or a little behind it, so that lap progress starts where laps are counted.
+START_LEAD = -4.0
+START_LEAD_MIN, START_LEAD_MAX = -12.0, 4.0
 
 
 def wrap(d, length):
@@ -106,16 +110,26 @@ class Track:
 
     # -- racing line ---------------------------------------------------------------------------
     def _place_line(self, grid):
+        """The racing line: the minimum-curvature path, bent near the start line until the
+        game's trace starts on the start line, leaves it forwards and closes cleanly."""
         s, centre, normal, bound = line_samples(self.road, LINE_MARGIN)
         base = min_curvature_offsets(centre, normal, -bound, bound)
         L = self.road.length
         rel = wrap(s - self.s_flag, L)
-        window = np.clip(1.0 - (np.abs(rel) - 30.0) / 60.0, 0.0, 1.0)
+        # Bends near the start fade out gently over 150 pixels each way.
+        window = np.clip(1.0 - (np.abs(rel) - 20.0) / 130.0, 0.0, 1.0)
         window = window * window * (3.0 - 2.0 * window)
         coarse_walls = ta.coarse_grid(grid) == WALL
-        tries = [(shift, tilt) for tilt in (0.0, 1.5, -1.5, 3.0, -3.0)
-                 for shift in (0.0, 0.6, -0.6, 1.2, -1.2, 1.8, -1.8, 2.4, -2.4, 3.0, -3.0)]
+        _, centres, _ = ta.flag_extremities(grid)
+        start_centre = centres[self.design["flag_side"]]
+        # The trace starts at the line cell nearest the start line's middle: a line through the
+        # middle of the road there puts that cell on the start line itself.
+        to_middle = -base[int(np.argmin(np.abs(rel)))]
+        steps = (0.0, 0.6, -0.6, 1.2, -1.2, 1.8, -1.8, 2.4, -2.4, 3.0, -3.0)
+        shifts = [to_middle + d for d in steps] + list(steps)
+        tries = [(shift, tilt) for tilt in (0.0, 1.5, -1.5, 3.0, -3.0) for shift in shifts]
         failures = []
+        best = None
         for shift, tilt in tries:
             o = np.clip(base + window * (shift + tilt * rel / 30.0), -bound, bound)
             path = centre + normal * o[:, None]
@@ -125,23 +139,40 @@ class Track:
                 final = grid.copy()
                 for cx, cy in chain:
                     final[8 * cx + 4, 8 * cy + 4] = LINE
-                result = ta.analyse(final, self.design["flag_side"], self.design["reverse"],
-                                    visibility=False)
-                problems = result["problems"] + self._line_problems(chain, result, coarse_walls)
-            if not problems:
-                return path, chain, final, result
-            failures.append((shift, tilt, problems[:2]))
-        raise RuntimeError("track %d: no racing line traces cleanly: %s" %
-                           (self.number, failures[:4]))
+                line, err = ta.trace_line(ta.coarse_grid(final), start_centre,
+                                          self.design["reverse"])
+                problems = ([err] if err else []) + self._line_problems(chain, line, coarse_walls)
+            if problems:
+                failures.append((shift, tilt, problems[:2]))
+                continue
+            lead = self.start_lead(line[0])
+            if best is None or abs(lead - START_LEAD) < abs(best[0] - START_LEAD):
+                best = (lead, path, chain, final)
+            if START_LEAD_MIN <= lead <= START_LEAD_MAX:
+                break
+        if best is None:
+            raise RuntimeError("track %d: no racing line traces cleanly: %s" %
+                               (self.number, failures[:4]))
+        _, path, chain, final = best
+        result = ta.analyse(final, self.design["flag_side"], self.design["reverse"],
+                            visibility=False)
+        return path, chain, final, result
 
-    def _line_problems(self, chain, result, coarse_walls):
+    def start_lead(self, cell):
+        """How far (pixels along the road) a line cell lies past the edge of the flag that the
+        cars reach first; negative behind it."""
+        s = self.S[8 * cell[0] + 4, 8 * cell[1] + 4]
+        axis, lo, hi = self.design["flag"]
+        return wrap(s - (self.s_flag - (hi - lo) / 2.0), self.road.length)
+
+    def _line_problems(self, chain, traced, coarse_walls):
         problems = []
         for cx, cy in chain:
             block = coarse_walls[max(cx - 1, 0):cx + 2, max(cy - 1, 0):cy + 2]
             if block.any():
                 problems.append("line cell %d,%d touches a wall cell" % (cx, cy))
                 break
-        traced = result["line"] or []
+        traced = traced or []
         if len(traced) < 2:
             return problems + ["line not traced"]
         index = {c: i for i, c in enumerate(chain)}

@@ -5,7 +5,7 @@ import math
 import numpy as np
 
 import track_analysis as ta
-from track_build import CHECK_FRACTIONS, car_outline, wrap
+from track_build import CHECK_FRACTIONS, START_LEAD_MAX, START_LEAD_MIN, car_outline, wrap
 from track_geometry import CELL_H, CELL_W, UNIT_H, UNIT_W
 from track_line import chain_problems
 
@@ -187,6 +187,9 @@ def line_problems(track):
     if depth.min() < 10.5:
         problems.append("racing line comes %.1f pixels from the road edge" % depth.min())
     start = line[0]
+    lead = track.start_lead(start)
+    if not START_LEAD_MIN <= lead <= START_LEAD_MAX:
+        problems.append("line starts %.1f pixels from the start line" % lead)
     for i, c in enumerate(track.chain):
         j = track.chain.index(start)
         k = (i - j) % len(track.chain)

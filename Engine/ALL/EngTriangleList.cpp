@@ -34,6 +34,9 @@ void EngTriangleList::Destroy()
 char EngTriangleList::Create(_EngTriangleListType type, EngTexture* texture, unsigned int count)
 {
     const char* fn = __PRETTY_FUNCTION__;
+    // Lists exist only for the OpenGL device.
+    if (eng_main_device_type != ENG_DEVICE_TYPE_GL)
+        return 0;
     if (m_created)
         DebugErrorAlt(fn, "Warning - Already created");
     if (count == 0) {

@@ -104,6 +104,11 @@ void HeadlessRace::SoundPlay(int number)
 	if (number >= 0 && number < 44) sounds_played[number]++;
 }
 
+void HeadlessRace::SoundUpdateCarEngineForSpeed(char car_num, char)
+{
+	if (car_num >= 0 && car_num < CAR_MAX_CARS) engine_updates[(int)car_num]++;
+}
+
 void HeadlessRace::SoundStopCarEngine(char car_num)
 {
 	if (car_num >= 0 && car_num < CAR_MAX_CARS) engine_stops[(int)car_num]++;

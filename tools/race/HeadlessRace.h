@@ -79,6 +79,7 @@ public:
 	int car_hit_sounds[CAR_MAX_CARS] = {};
 	int engine_stops[CAR_MAX_CARS] = {};
 	int rumbles_on[CAR_MAX_CARS] = {};
+	int engine_updates[CAR_MAX_CARS] = {};
 
 	// Per-car record of the race run by Run.
 	HeadlessCarResult results[CAR_MAX_CARS];
@@ -133,7 +134,7 @@ public:
 	void ShowInGameMessage(int message, float seconds) override;
 	void SoundPlay(int number) override;
 	void SoundSetVolume(int, float) override {}
-	void SoundUpdateCarEngineForSpeed(char, char) override {}
+	void SoundUpdateCarEngineForSpeed(char car_num, char force) override;
 	void SoundSetCarEngineVolume(char, float) override {}
 	void SoundStopCarEngine(char car_num) override;
 	void SoundRumble(char car_num, char on) override;

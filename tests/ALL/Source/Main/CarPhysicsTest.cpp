@@ -80,6 +80,11 @@ TEST(CarPhysics, AccelerationBrakingAndTopSpeed)
 	m.speed = 195.0f;
 	race.car->ApplyAcceleration(0);
 	EXPECT_EQ(m.speed, 200.0f);
+	// At the top speed: no faster, and the engine sound is left alone.
+	int updates = race.engine_updates[0];
+	race.car->ApplyAcceleration(0);
+	EXPECT_EQ(m.speed, 200.0f);
+	EXPECT_EQ(race.engine_updates[0], updates);
 	m.speed = 250.0f;   // above the top speed after a collision: stays
 	race.car->ApplyAcceleration(0);
 	EXPECT_EQ(m.speed, 250.0f);

@@ -39,6 +39,7 @@ def generate(ctx):
     # The tracks are independent: build them side by side.
     with ProcessPoolExecutor(max_workers=min(len(numbers), os.cpu_count() or 1)) as pool:
         results = list(pool.map(make, numbers, [with_preview] * len(numbers)))
+    sheet = Image.new("RGB", (3 * 512, 2 * 384)) if with_preview else None
     for n, (grid, picture, thumb, view) in zip(numbers, results):
         ctx.write("Track%d.gal" % n, grid)            # [x][y]: byte 1024 x + y
         ctx.write_jpeg("Track%d.jpg" % n, picture)
@@ -46,3 +47,6 @@ def generate(ctx):
         if view is not None:
             ctx.preview("Track%d_picture.png" % n, picture)
             ctx.preview("Track%d_preview.png" % n, view)
+            sheet.paste(picture.resize((512, 384), Image.LANCZOS), ((n % 3) * 512, (n // 3) * 384))
+    if sheet is not None:
+        ctx.preview("Tracks.png", sheet)

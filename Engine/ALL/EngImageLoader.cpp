@@ -92,11 +92,14 @@ const char* EngImageLoaderLastResult() { return last_result; }
 
 int EngImageLoaderIsJpegFile(const char* file)
 {
-    EngUInt32 size = 0;
-    unsigned char* content = ReadWholeFile(file, &size);
-    if (!content)
+    // The signature test looks at the start of the file only.
+    EngFile f;
+    if (!file || !file[0] || !f.OpenForReading(file, 0, 0))
         return -1;
-    int result = stbi_jpeg_test_memory(content, (int)size) ? 1 : 0;
-    EngFree(content, 1, "EngImageLoaderIsJpegFile");
-    return result;
+    unsigned char head[1024];
+    EngUInt32 n = f.FRead(head, sizeof(head));
+    f.Close();
+    if (n == 0)
+        return -1;
+    return stbi_jpeg_test_memory(head, (int)n) ? 1 : 0;
 }

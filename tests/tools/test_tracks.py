@@ -5,8 +5,12 @@ import os
 import sys
 import unittest
 
-import numpy as np
-from PIL import Image
+# The same single-threaded arithmetic as the generator, so tracks rebuild to the same bytes.
+os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+os.environ.setdefault("OMP_NUM_THREADS", "1")
+
+import numpy as np  # noqa: E402
+from PIL import Image  # noqa: E402
 
 SOURCE = os.environ.get("TARVO_SOURCE_DIR",
                         os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))

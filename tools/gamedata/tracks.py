@@ -36,9 +36,12 @@ def make(number, with_preview):
 def generate(ctx):
     numbers = [d["number"] for d in TRACKS]
     with_preview = bool(ctx.preview_dir)
-    # The tracks are independent: build them side by side.
-    with ProcessPoolExecutor(max_workers=min(len(numbers), os.cpu_count() or 1)) as pool:
-        results = list(pool.map(make, numbers, [with_preview] * len(numbers)))
+    # The tracks are independent: build them side by side where processes can be started.
+    try:
+        with ProcessPoolExecutor(max_workers=min(len(numbers), os.cpu_count() or 1)) as pool:
+            results = list(pool.map(make, numbers, [with_preview] * len(numbers)))
+    except (OSError, NotImplementedError):
+        results = [make(n, with_preview) for n in numbers]
     sheet = Image.new("RGB", (3 * 512, 2 * 384)) if with_preview else None
     for n, (grid, picture, thumb, view) in zip(numbers, results):
         ctx.write("Track%d.gal" % n, grid)            # [x][y]: byte 1024 x + y

@@ -12,6 +12,7 @@
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngMemory.h"
 #include "Engine/ALL/EngMiscSystem.h"
+#include "Engine/LNX/EngTrash_LNX.h"
 
 namespace
 {
@@ -460,8 +461,14 @@ char EngFileMoveToTrash(const char *path)
 	}
 	if (EngFileExists(target, 0))
 		EngFileDelete(target, 1);
+	char original[1024];
+	char have_original = EngFileGetAbsolutePath_LNX(path, original, sizeof(original));
 	DebugInfoAlt(ENG_FUNC, "Moving <%s> to <%s>", path, target);
-	return EngFileMoveFile(path, target);
+	if (!EngFileMoveFile(path, target))
+		return 0;
+	if (have_original)
+		EngFileWriteTrashInfo_LNX(trash, NamePart(path), original);
+	return 1;
 }
 
 void EngFileReverseWordBitsForPlatform(void *, EngUInt32)

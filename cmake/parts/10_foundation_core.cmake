@@ -23,6 +23,7 @@ target_sources(eng_foundation PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngExit_LNX.cpp
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngAlert_LNX.cpp
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngFolders_LNX.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngTrash_LNX.cpp
 )
 target_link_libraries(eng_foundation PUBLIC PkgConfig::GLIB2)
 # The frame's side of the link lives with the frame, which installs it when its program is made.

@@ -331,6 +331,12 @@ TEST_F(DebugLogTest, LogFileNameRulesAndRecreation)
 	ASSERT_EQ(DebugSetLogFilename(log_path.c_str(), 1), 1);
 	EXPECT_EQ(ReadWholeFile(log_path), "first\nsecond\n");
 
+	// A new run that appends to the existing file instead of recreating it.
+	DebugResetLogFile(0);
+	DebugAppendToExistingLogFile();
+	DebugPlainText("third");
+	EXPECT_EQ(ReadWholeFile(log_path), "first\nsecond\nthird\n");
+
 	std::string too_long(256, 'n');
 	EXPECT_EQ(DebugSetLogFilename(too_long.c_str(), 1), 0);
 	EXPECT_STREQ(DebugGetLogFilename(), "ErrorLog.txt");

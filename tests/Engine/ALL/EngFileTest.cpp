@@ -190,6 +190,9 @@ TEST_F(FileTest, MoveToTrash)
 	WriteWholeFile(doomed, "bye");
 	EXPECT_EQ(EngFileMoveToTrash(doomed.c_str()), 1);
 	EXPECT_EQ(ReadWholeFile(home + "/Trash/files/doomed.txt"), "bye");
+	std::string info = ReadWholeFile(home + "/Trash/info/doomed.txt.trashinfo");
+	EXPECT_EQ(info.rfind("[Trash Info]\nPath=/", 0), 0u) << info;
+	EXPECT_NE(info.find("/doomed.txt\nDeletionDate=20"), std::string::npos) << info;
 	EXPECT_EQ(EngFileMoveToTrash(doomed.c_str()), 0);
 	EXPECT_EQ(LastLogText(), " <ERROR>  ( EngFileMoveToTrash )    File does not exist");
 }

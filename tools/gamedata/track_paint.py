@@ -413,6 +413,21 @@ class Painter:
                 tx.soft_disc(g, x, y, 3.2, (26, 26, 28), 1.0, 0.8)
                 tx.soft_disc(g, x, y, 1.3, (70, 70, 74), 1.0, 0.8)
 
+    def text_shade(self, g):
+        """Race texts are drawn in light colours inside the text boxes: keep the plain ground
+        there a little darker on the light themes, fading out softly round the box."""
+        strength = dict(desert=0.28, concrete=0.28, dirt=0.12, rock=0.16, grass=0.1,
+                        water=0.08)[self.design["theme"]]
+        px = np.arange(WIDTH) + 0.5
+        py = np.arange(HEIGHT) + 0.5
+        for b in self.boxes:
+            x0, y0, x1, y1 = box_rect_pixels(b)
+            fx = np.clip(np.minimum(px - x0, x1 - px) / 24.0 + 0.5, 0, 1)
+            fy = np.clip(np.minimum(py - y0, y1 - py) / 24.0 + 0.5, 0, 1)
+            m = fy[:, None] * fx[None, :]
+            m = m * m * (3.0 - 2.0 * m)
+            g *= (1.0 - strength * m)[..., None]
+
     # -- grid boxes -----------------------------------------------------------------------------
     def grid_boxes(self, img):
         draw = ImageDraw.Draw(img)
@@ -440,6 +455,7 @@ class Painter:
         self.shoulder(g)
         self.tyre_walls(g)
         self.grandstand(g)
+        self.text_shade(g)
         m = self.masks
         out = g * m["wall"][..., None] + self.road() * m["road"][..., None] \
             + self.kerbs() * m["kerb"][..., None] + self.flag() * m["flag"][..., None]

@@ -183,6 +183,12 @@ ENG_CHAR *DirList::GetFilenameWithPath(const ENG_CHAR *name)
 		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_NOT_SETUP);
 		return empty_name;
 	}
+	// The path stays inside the listed folder (its parent only when the listing shows it).
+	if (strchr(name, '/') || (strcmp(name, "..") == 0 && !m_include_parent))
+	{
+		DebugErrorAlt(ENG_FUNC, "Invalid filename [%s]", name);
+		return empty_name;
+	}
 	bool root = strcmp(m_path, "/") == 0;
 	int length = snprintf(m_full_path, m_capacity + 1, "%s%s%s", m_path, root ? "" : "/", name);
 	if (length < 0 || (size_t)length > m_capacity)

@@ -218,6 +218,9 @@ TEST_F(DirListTest, FilteredListing)
 	EXPECT_STREQ(list.GetNextFilenameInDir(), "");
 	EXPECT_STREQ(list.GetNextFilenameInDir(), "");
 	EXPECT_EQ(std::string(list.GetFilenameWithPath("a.drv")), folder + "/a.drv");
+	EXPECT_EQ(std::string(list.GetFilenameWithPath(".hidden")), folder + "/.hidden");
+	for (const char *bad : {"..", "../x", "sub/x"})
+		EXPECT_STREQ(list.GetFilenameWithPath(bad), "") << bad;
 	EXPECT_EQ(list.CountMatchedFilesInDir(), 0);
 	EXPECT_EQ(LastLogText(), " <ERROR>  ( DirList::CountMatchedFilesInDir )    Error - get filenames in progress");
 	list.CleanupAfterGettingFilenamesInDir();
@@ -239,6 +242,7 @@ TEST_F(DirListTest, ParentAndRoot)
 	for (const char *name = list.GetNextFilenameInDir(); name[0]; name = list.GetNextFilenameInDir())
 		names.insert(name);
 	EXPECT_EQ(names, (std::set<std::string>{"..", "a.drv", "b.txt", "c.drv"}));
+	EXPECT_EQ(std::string(list.GetFilenameWithPath("..")), folder + "/..");
 	list.CleanupAfterGettingFilenamesInDir();
 	list.CloseDir();
 

@@ -28,12 +28,28 @@ inline bool LogContains(const char* text)
 
 inline void ClearLog() { DebugClearLog(0); }
 
+// Removes the test folders when the test program ends.
+struct TempDirCleaner
+{
+    std::vector<std::string> dirs;
+    ~TempDirCleaner()
+    {
+        for (const std::string& d : dirs)
+            if (system(("rm -rf '" + d + "'").c_str()) != 0)
+                fprintf(stderr, "Could not remove %s\n", d.c_str());
+    }
+};
+
 // A fresh folder for one test's files.
 inline std::string TempDir()
 {
+    static TempDirCleaner cleaner;
     char pattern[] = "/tmp/render_test_XXXXXX";
     const char* dir = mkdtemp(pattern);
-    return dir ? std::string(dir) : std::string("/tmp");
+    if (!dir)
+        return std::string("/tmp");
+    cleaner.dirs.push_back(dir);
+    return std::string(dir);
 }
 
 inline std::string RunCommand(const std::string& command, int* status = nullptr)

@@ -74,3 +74,18 @@ if(TARVO_TESTS)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngEventsTest.cpp
     LIBS tarvo_gl_test_support LABELS gl)
 endif()
+
+if(TARVO_TESTS)
+  tarvo_test(render_device_state_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLStateTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLTransformsTest.cpp
+    LIBS tarvo_gl_test_support PkgConfig::GLU LABELS gl)
+endif()
+
+if(TARVO_TESTS)
+  tarvo_test(platform_frame_unit_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngWindowVarsTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngLayoutsTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngKeysTest.cpp
+    LIBS tarvo_gl_test_support)
+endif()

@@ -3,6 +3,8 @@
 Only plain arithmetic runs on the big arrays (no transcendental array functions), so the
 pictures come out byte for byte the same on every processor.
 """
+import math
+
 import numpy as np
 from PIL import Image
 
@@ -68,7 +70,6 @@ def soft_disc(img, cx, cy, radius, colour, opacity=1.0, softness=1.0, squash=1.0
 
 def soft_ellipse(img, cx, cy, rx, ry, angle, colour, opacity=1.0, softness=1.0):
     """Paints a filled ellipse turned by angle (radians) with an antialiased edge, in place."""
-    import math
     h, w, _ = img.shape
     r = max(rx, ry) + softness + 1
     x0, x1 = max(int(cx - r), 0), min(int(cx + r) + 2, w)

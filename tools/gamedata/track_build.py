@@ -4,7 +4,7 @@ import math
 import numpy as np
 
 import track_analysis as ta
-from track_geometry import CELL_H, CELL_W, GRID, UNIT_H, UNIT_W, Road, grid_points
+from track_geometry import CELL_H, CELL_W, GRID, Road, grid_points
 from track_line import chain_from_path, chain_problems, line_samples, min_curvature_offsets
 
 ROAD, CHECK1, CHECK2, CHECK3, FLAG, EDGE, WALL, LINE = range(8)

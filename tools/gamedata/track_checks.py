@@ -46,15 +46,15 @@ def kerb_problems(grid):
 
 
 def separation_problems(track):
-    """Separate sections of road keep at least three cells of scenery between their kerbs."""
+    """Separate sections of road keep at least three cells of scenery between their kerbs: no
+    two open cells within three cells of each other lie far apart along the road (the legs of a
+    hairpin near its tip are one section: they are less than 250 pixels apart along it)."""
     coarse = ta.coarse_grid(track.grid)
     s = track.S[4::8, 4::8]
     open_cells = coarse != 6
     L = track.road.length
-    for dx in range(-4, 5):
-        for dy in range(-4, 5):
-            if max(abs(dx), abs(dy)) > 3:
-                continue
+    for dx in range(-3, 4):
+        for dy in range(-3, 4):
             a = open_cells & np.roll(np.roll(open_cells, dx, 0), dy, 1)
             far = np.abs(wrap(s - np.roll(np.roll(s, dx, 0), dy, 1), L)) > 250.0
             bad = a & far
@@ -176,10 +176,12 @@ def line_problems(track):
     line = a["line"]
     if not line or a["problems"]:
         return ["analysis: %s" % a["problems"]]
-    chain = line[:]
-    # The trace stops within two cells of the start: complete the loop for the chain check.
-    missing = [c for c in track.chain if c not in set(chain)]
-    problems += chain_problems(chain + missing if missing and len(missing) <= 3 else chain)
+    # The trace stops within two cells of the start; the cells it leaves out close the loop.
+    traced = set(line)
+    missing = [c for c in track.chain if c not in traced]
+    if len(missing) > 3:
+        problems.append("the trace leaves %d line cells out" % len(missing))
+    problems += chain_problems(track.chain)
     units = np.argwhere(track.grid == 7)
     if len(units) != len(track.chain):
         problems.append("%d line units for %d chain cells" % (len(units), len(track.chain)))

@@ -25,6 +25,8 @@ target_sources(eng_foundation PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngLanguagesTexts.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngLanguagesUtf8.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngLanguagesTools.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMiscValues.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMiscAnimators.cpp
 )
 # The HTTP reader back end of the platform layer.
 target_sources(eng_platform PRIVATE
@@ -50,3 +52,7 @@ tarvo_test(foundation_internet_tests
 tarvo_test(foundation_language_tests
   SOURCES tests/Engine/ALL/EngLanguagesTest.cpp
   LIBS eng_foundation)
+# The animators read the frame's time step, so the program's start-up hooks are linked in.
+tarvo_test(foundation_values_tests
+  SOURCES tests/Engine/ALL/EngMiscValuesTest.cpp tests/support/TestMainHooks.cpp
+  LIBS eng_foundation eng_platform)

@@ -40,3 +40,6 @@ tarvo_test(foundation_folder_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Multi_Engin
   LIBS eng_foundation)
 tarvo_test(foundation_textfile_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/TextFiles/EzTextFileTest.cpp
   LIBS eng_foundation)
+# The link to the real frame, through the frame's GL test window (defined by the frame's fragment).
+tarvo_test(foundation_frame_link_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngFrameLinkTest.cpp
+  LIBS tarvo_gl_test_support LABELS gl)

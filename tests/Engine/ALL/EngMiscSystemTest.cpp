@@ -178,3 +178,13 @@ TEST_F(MiscSystemTest, MemoryAndFrameRate)
 	EXPECT_EQ(LastLogText().rfind(" :  CWD: </", 0), 0u);
 }
 }
+
+namespace
+{
+// Without returning, the program ends with status 0 after four seconds of pumped events.
+TEST(MiscSystemExitTest, ExitProgramNowEndsTheProcess)
+{
+	EngFrameLinkSet(nullptr);
+	EXPECT_EXIT(EngMiscExitProgramNow(0), ::testing::ExitedWithCode(0), "Exiting main program.");
+}
+}

@@ -251,3 +251,29 @@ TEST(TextFileBlocks, GrowInKilobyteSteps)
 	EXPECT_STREQ(GetLastErrorString(), "");
 }
 }
+
+namespace
+{
+// Reading from a file opened for writing is a programming error that stops the program.
+TEST(TextFileMisuse, ReadingInAWriteModeStopsTheProgram)
+{
+	std::string path = MakeTempFolder() + "/w.txt";
+	EXPECT_EXIT(
+		{
+			TextFile file;
+			file.Open(path.c_str(), TF_WRITE, TF_ANSI, 0);
+			char *line = nullptr;
+			file.ReadLine(nullptr, &line);
+		},
+		::testing::ExitedWithCode(255), "this->filemode == TF_READ");
+
+	// A file read as ANSI keeps a mark's bytes as text.
+	WriteWholeFile(path, "\xEF\xBB\xBFx");
+	TextFile file;
+	ASSERT_EQ(file.Open(path.c_str(), TF_READ, TF_ANSI, 0), 0);
+	char *line = nullptr;
+	ASSERT_EQ(file.ReadLine(nullptr, &line), 0);
+	EXPECT_STREQ(line, "\xEF\xBB\xBFx");
+	free_block(line);
+}
+}

@@ -101,7 +101,8 @@ char *EngInternetURLDecodeString(char *text);
 
 #define ENG_INTERNET_ERROR_TEXT_SIZE 128
 
-// The reply of a blocking read, for the scores client; released by its user with EngFree.
+// The reply of a blocking read, for the scores client. Its buffers come from EngMalloc and are
+// released by Free() or the destructor (do not free the fields yourself).
 class EngInternet
 {
 public:

@@ -270,8 +270,15 @@ TEST_F(EngLanguagesTest, SetUpFailuresAndDefaults)
 	EXPECT_TRUE(log.Contains("No language files found in directory <Empty>"));
 	EXPECT_EQ(0, EngLanguagesIsSetup());
 
+	std::ofstream(dir.File("Languages/Broken.txt")) << "TITLE=no header\n";
 	EXPECT_EQ(1, EngLanguagesInit("Languages", "Swahili", 0));
 	EXPECT_TRUE(log.Contains("Could not find default language <Swahili> - using language 0 <English>"));
+	EXPECT_TRUE(log.Contains("Could not get language name."));
+	EXPECT_TRUE(log.Contains("No FlagCountryCode entry."));
+	EXPECT_TRUE(log.Contains("Could not read the header of language <Broken>"));
+	EXPECT_EQ(2, EngLanguagesGetNumberOfLanguages());
+	EXPECT_STREQ("", EngLanguagesGetLanguageNameNative(1));
+	EXPECT_STREQ("", EngLanguagesGetLanguageNameNative(5));
 	EXPECT_EQ(0, EngLanguagesInitAddExtraTextsPath("Languages"));
 	EXPECT_TRUE(log.Contains("Path already present <Languages>"));
 	EXPECT_EQ(1, EngLanguagesInit("Languages", NULL, 0));

@@ -129,6 +129,22 @@ class TrackRules(unittest.TestCase):
         self.assertIn("Stuck", result["problems"])
 
 
+class GeneratorRefusesBrokenTracks(unittest.TestCase):
+    def test_a_text_box_over_the_road_stops_the_build(self):
+        import tracks
+        os.environ.pop("GAMEDATA_KEEP_GOING", None)
+        with self.assertRaisesRegex(RuntimeError, "box_a holds road"):
+            tracks.build(dict(TRACKS[0], box_a=(400, 60, 600, 200)))
+
+    def test_a_starting_place_off_the_road_stops_the_build(self):
+        import tracks
+        os.environ.pop("GAMEDATA_KEEP_GOING", None)
+        slots = list(TRACKS[1]["slots"])
+        slots[4] = (300, 240)                      # the middle of the infield
+        with self.assertRaisesRegex(RuntimeError, "slot 4"):
+            tracks.build(dict(TRACKS[1], slots=slots))
+
+
 class PictureAgreesWithGrid(unittest.TestCase):
     def test_kerbs_flag_and_road_are_painted_over_their_codes(self):
         for d in TRACKS:

@@ -247,6 +247,9 @@ void Car::InitForRace(char car)
 	m.avoided_car = 0;
 	m.avoidance_side = 0;
 	m.wheel_phase = 0.0f;
+	// The surface under the new place is read at the first move; until then the car must not
+	// steer by the cell it stood on in the previous race.
+	m.cell = nullptr;
 	UpdateVariablesAfterRotChange(car);
 	if (ready) game->SoundUpdateCarEngineForSpeed(car, 1);
 }

@@ -1,8 +1,11 @@
 // Whole races on the generated tracks: seven computer cars and a computer-driven player car.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -68,3 +71,49 @@ TEST_P(RaceOnTrack, EveryCarFinishesThreeLapsInEveryFormula)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTracks, RaceOnTrack, ::testing::Range(0, 6));
+
+TEST_F(RaceOnTrack, TimeTrialRecordsAGhostThatReplaysTheRun)
+{
+	std::unique_ptr<HeadlessRace> race(new HeadlessRace());
+	race->ghost_folder = ::testing::TempDir() + "cars_time_trial";
+	mkdir(race->ghost_folder.c_str(), 0755);
+	HeadlessRaceSettings s;
+	s.track = 5;
+	s.formula = 1;
+	s.laps = 1;
+	s.opponents = 0;
+	s.type = GAME_TYPE_TIME_TRIAL;
+	s.ghost = 1;
+	std::string error;
+	ASSERT_TRUE(race->SetupRace(s, &error)) << error;
+	std::string path = race->car->GetGhostFilename(5, 1, 0);
+	remove(path.c_str());
+	ASSERT_TRUE(race->SetupRace(s, &error)) << error;
+	ASSERT_TRUE(race->Run(300.0));
+	unsigned long long run = race->results[0].total;
+	struct stat st;
+	ASSERT_EQ(stat(path.c_str(), &st), 0);
+	EXPECT_EQ(st.st_size, 1500040);
+	EXPECT_EQ(race->car->ghost.run_time, run);
+	EXPECT_NEAR((double)race->car->ghost.count, (double)run / 50.0, 2.0);
+
+	// The same run again: the ghost drives along with the car, a sample ahead at most.
+	ASSERT_TRUE(race->SetupRace(s, &error)) << error;
+	ASSERT_EQ(race->car->ghost.valid, 1);
+	int ticks_playing = 0;
+	float widest = 0.0f;
+	while (!race->race_finished && race->ticks < 300 * 60)
+	{
+		race->Tick();
+		const _CarGhost& g = race->car->ghost;
+		if (!g.playing) continue;
+		ticks_playing++;
+		float dx = g.x - race->car->motion[0].x, dy = g.y - race->car->motion[0].y;
+		float d = sqrtf(dx * dx + dy * dy);
+		if (d > widest) widest = d;
+	}
+	EXPECT_GT(ticks_playing, (int)(run * 60 / 1000) - 10);
+	EXPECT_LT(widest, 20.0f);
+	EXPECT_EQ(race->results[0].total, run);
+	EXPECT_EQ(race->car->ghost.run_time, run);   // an equal time keeps the old ghost
+}

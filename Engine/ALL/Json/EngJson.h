@@ -15,6 +15,12 @@ namespace json
 typedef nlohmann::ordered_json UnknownElement;
 typedef nlohmann::ordered_json Object;
 typedef nlohmann::ordered_json Array;
+
+// Values to set members with, as in object["ac"] = json::String("Sub").
+inline UnknownElement String(const std::string &text) { return UnknownElement(text); }
+inline UnknownElement Number(double value) { return UnknownElement(value); }
+inline UnknownElement Boolean(bool value) { return UnknownElement(value); }
+inline UnknownElement Null() { return UnknownElement(nullptr); }
 } // namespace json
 
 // The text form: tabs for indentation, " : " between name and value, numbers as "%.20g".

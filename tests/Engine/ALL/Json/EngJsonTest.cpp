@@ -31,6 +31,13 @@ TEST(EngJsonText, ExamplesOfTheForm)
 	ASSERT_EQ(1, EngJsonAddInt32ToObject(object, "ver", 2));
 	EXPECT_EQ("{\n\t\"ac\" : \"Sub\",\n\t\"ver\" : 2\n}", Text(object));
 
+	json::Object same;
+	same["ac"] = json::String("Sub");
+	same["ver"] = json::Number(2);
+	same["ok"] = json::Boolean(false);
+	same["none"] = json::Null();
+	EXPECT_EQ("{\n\t\"ac\" : \"Sub\",\n\t\"ver\" : 2,\n\t\"ok\" : false,\n\t\"none\" : null\n}", Text(same));
+
 	json::Object with_array;
 	with_array["ac"] = json::Array::array();
 	EXPECT_EQ("{\n\t\"ac\" : []\n}", Text(with_array));

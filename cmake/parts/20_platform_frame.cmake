@@ -89,3 +89,9 @@ if(TARVO_TESTS)
             ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngKeysTest.cpp
     LIBS tarvo_gl_test_support)
 endif()
+
+if(TARVO_TESTS)
+  tarvo_test(platform_alert_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngAlertTest.cpp
+    LIBS tarvo_gl_test_support LABELS gl)
+endif()

@@ -5,6 +5,7 @@
 #include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngWindow.h"
+#include "Engine/LNX/EngAlert_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 
 namespace
@@ -89,3 +90,13 @@ extern "C" const char* __lsan_default_suppressions()
          "leak:libfontconfig.so\nleak:libX11.so\nleak:libdbus-1.so\nleak:libSDL2\nleak:libgtk-3.so\n"
          "leak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgio-2.0.so\nleak:libopenal.so\n";
 }
+
+// Test programs never wait for a dialog: alerts go to standard error unless a test asks for
+// the real ones.
+namespace
+{
+struct AlertsToStandardError
+{
+  AlertsToStandardError() { EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX); }
+} alerts_to_standard_error;
+}  // namespace

@@ -1,7 +1,6 @@
 // Random vectors drawn from per-axis ranges, through the engine's random values.
 #include "Engine/ALL/EngMath.h"
-
-float EngMiscRandRangeFloat(float min, float max, char random_sign);
+#include "Engine/ALL/EngMiscValues.h"
 
 void EngMathSetVector3dFromRange3Var(_Vector3d *out, const _EngMathRange3Var *range)
 {

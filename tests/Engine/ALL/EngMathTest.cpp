@@ -116,6 +116,24 @@ TEST(EngMath, Range3VarActive)
 	EXPECT_EQ(EngMathCheckIfRange3VarActive(nullptr), 0);
 }
 
+TEST(EngMath, VectorFromRange3Var)
+{
+	_EngMathRange3Var range = {1, 2, -5, -4, 7, 7};
+	for (int i = 0; i < 200; i++)
+	{
+		_Vector3d v = {0, 0, 0};
+		EngMathSetVector3dFromRange3Var(&v, &range);
+		ASSERT_GE(v.x, 1);
+		ASSERT_LT(v.x, 2);
+		ASSERT_GE(v.y, -5);
+		ASSERT_LT(v.y, -4);
+		ASSERT_EQ(v.z, 7); // an empty range gives its minimum
+	}
+	_Vector3d untouched = {9, 9, 9};
+	EngMathSetVector3dFromRange3Var(&untouched, nullptr);
+	EXPECT_EQ(untouched.x, 9);
+}
+
 TEST(EngMathAngles, DirectionAngles)
 {
 	EXPECT_FLOAT_EQ(EngMathGetAngleFromDirection(0, 1), ENG_MATH_HALF_PI);

@@ -95,3 +95,7 @@ if(TARVO_TESTS)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngAlertTest.cpp
     LIBS tarvo_gl_test_support LABELS gl)
 endif()
+
+# Pacing of the main loop, measured (never asserted): frame_loop_bench [seconds] [frame rate].
+add_executable(frame_loop_bench ${CMAKE_SOURCE_DIR}/tools/frame_bench/FrameLoopBench.cpp)
+target_link_libraries(frame_loop_bench PRIVATE eng_platform eng_render eng_foundation)

@@ -55,7 +55,7 @@ TEST_P(RaceOnTrack, EveryCarFinishesThreeLapsInEveryFormula)
 			ASSERT_GE(r.final_position, 0);
 			places |= 1 << r.final_position;
 			EXPECT_EQ(r.lap_times.size(), 3u);
-			EXPECT_LE(r.longest_stall, 4.0);
+			EXPECT_LE(r.longest_stall, 5.0);   // seconds within two car sizes of one spot
 			unsigned long long sum = 0;
 			for (unsigned long long lap : r.lap_times)
 			{

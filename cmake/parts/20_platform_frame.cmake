@@ -53,48 +53,46 @@ if(TARVO_TESTS)
   target_include_directories(tarvo_gl_test_support PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tarvo_gl_test_support PUBLIC eng_render eng_platform eng_foundation)
 
+  # Tests that move the pointer, type, take the focus or cover the screen: one at a time on the
+  # shared X server, so that no other such test's window gets their input.
+  function(frame_screen_test name)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS gl RESOURCE_LOCK tarvo_x_screen)
+  endfunction()
+
   tarvo_test(render_device_tests
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngDeviceTest.cpp
     LIBS tarvo_gl_test_support LABELS gl)
+  tarvo_test(render_device_state_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLStateTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLTransformsTest.cpp
+    LIBS tarvo_gl_test_support PkgConfig::GLU LABELS gl)
+  tarvo_test(platform_frame_unit_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngWindowVarsTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngLayoutsTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngKeysTest.cpp
+    LIBS tarvo_gl_test_support)
+  frame_screen_test(platform_program_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngProgramTest.cpp
+    LIBS tarvo_gl_test_support)
+  frame_screen_test(platform_events_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngEventsTest.cpp
+    LIBS tarvo_gl_test_support)
+  frame_screen_test(platform_alert_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngAlertTest.cpp
+    LIBS tarvo_gl_test_support)
 endif()
 
 # The game executable.
 add_executable(tarvo ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Main.cpp)
 target_link_libraries(tarvo PRIVATE eng_platform eng_render eng_foundation)
 set_target_properties(tarvo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})
-
-if(TARVO_TESTS)
-  tarvo_test(platform_program_tests
-    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngProgramTest.cpp
-    LIBS tarvo_gl_test_support LABELS gl)
-endif()
-
-if(TARVO_TESTS)
-  tarvo_test(platform_events_tests
-    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngEventsTest.cpp
-    LIBS tarvo_gl_test_support LABELS gl)
-endif()
-
-if(TARVO_TESTS)
-  tarvo_test(render_device_state_tests
-    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLStateTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLTransformsTest.cpp
-    LIBS tarvo_gl_test_support PkgConfig::GLU LABELS gl)
-endif()
-
-if(TARVO_TESTS)
-  tarvo_test(platform_frame_unit_tests
-    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngWindowVarsTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngLayoutsTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngKeysTest.cpp
-    LIBS tarvo_gl_test_support)
-endif()
-
-if(TARVO_TESTS)
-  tarvo_test(platform_alert_tests
-    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngAlertTest.cpp
-    LIBS tarvo_gl_test_support LABELS gl)
-endif()
 
 # Pacing of the main loop, measured (never asserted): frame_loop_bench [seconds] [frame rate].
 add_executable(frame_loop_bench ${CMAKE_SOURCE_DIR}/tools/frame_bench/FrameLoopBench.cpp)

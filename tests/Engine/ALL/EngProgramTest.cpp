@@ -15,6 +15,7 @@
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/GL/EngDeviceGL.h"
+#include "Engine/LNX/EngAlert_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 #include "tests/Engine/ALL/RecordingProgram.h"
 #include "tests/support/GLTestWindow.h"
@@ -87,6 +88,124 @@ TEST(EngProgramMainTest, RunsStartUpLoopAndShutDownInOrderWithTheBaseClearColour
   EXPECT_NEAR(clear_pixel[1], 102, 1);
   EXPECT_NEAR(clear_pixel[2], 77, 1);
   TestMainHooksSetProgramFactory(nullptr);
+}
+
+namespace
+{
+std::vector<std::string> alerts;
+char RecordAlert(_EngMiscPopupType, const char* title, const char* message, const char*, const char*)
+{
+  alerts.push_back(std::string(title ? title : "") + "/" + (message ? message : ""));
+  return 0;
+}
+std::map<std::string, char> failing_results;
+EngProgram* MakeFailingProgram()
+{
+  RecordingProgram* program = new RecordingProgram();
+  program->exit_after_ticks = 1;
+  program->results = failing_results;
+  return program;
+}
+}  // namespace
+
+TEST(EngProgramMainTest, StartUpFailuresEndQuietlyOrWithTheAlert)
+{
+  struct Case
+  {
+    const char* callback;
+    char result;
+    int status;
+    bool alert;
+  };
+  const Case cases[] = {
+      {"InitCB", -1, 0, false},
+      {"InitCB", 0, -1, true},
+      {"PreCreateWindowCB", -1, 1, false},
+      {"PreCreateWindowCB", 0, -1, true},
+      {"PreDeviceInitCB", 0, -1, true},
+      {"PreDeviceInitCB", -1, -1, true},
+      {"PreCreateGraphicsObjectsCB", -1, -1, true},
+      {"CreateGraphicsObjectsCB", -1, 0, false},  // only zero fails
+      {"PostCreateGraphicsObjectsCB", 0, -1, true},
+      {"PostDeviceInitCB", 0, -1, true},
+  };
+  EngMisc_SetNativeAlertHandler_LNX(RecordAlert);
+  TestMainHooksSetProgramFactory(MakeFailingProgram);
+  char arg0[] = "tarvo";
+  char* argv[] = {arg0, nullptr};
+  for (const Case& c : cases)
+  {
+    failing_results = {{c.callback, c.result}};
+    alerts.clear();
+    EXPECT_EQ(EngMain_LNX(1, argv), c.status) << c.callback << " " << (int)c.result;
+    if (c.alert)
+      EXPECT_EQ(alerts, std::vector<std::string>({"Error Running Program/The program had to terminate prematurely."}))
+          << c.callback << " " << (int)c.result;
+    else
+      EXPECT_TRUE(alerts.empty()) << c.callback << " " << (int)c.result;
+    // The window and device never outlive a failed start.
+    EXPECT_EQ(eng_main_window, nullptr);
+    EXPECT_EQ(eng_main_device, nullptr);
+    MainExitAndDeleteMainProgram(0);
+  }
+  TestMainHooksSetProgramFactory(nullptr);
+  EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
+}
+
+TEST(EngProgramDeviceTest, ARefusedSampleCountFailsWithTheAntiAliasingAdvice)
+{
+  EngMisc_SetNativeAlertHandler_LNX(RecordAlert);
+  alerts.clear();
+  RecordingProgram program;
+  EXPECT_FALSE(GLTestWindow::Open(640, 480, &program, 1, 32));
+  EXPECT_EQ(alerts, std::vector<std::string>({"Error setting up display context/Try turning off anti-aliasing and restarting."}));
+  EXPECT_EQ(eng_main_device, nullptr);
+  GLTestWindow::Close();
+  EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
+}
+
+TEST(EngProgramDeviceTest, TheDeviceDrawsOnlyOnceTheWindowIsSetUp)
+{
+  RecordingProgram program;
+  _EngCreateWindowParms parms;
+  EngWindowSetDefaultCreateWindowParms(&parms);
+  ASSERT_EQ(program.Init(nullptr, 0, nullptr), 1);
+  ASSERT_EQ(program.CreateMainWindow("Tarvo Tarvo !!!", nullptr, &parms), 1);
+  ASSERT_EQ(program.CreateMainGraphicsDevice(), 1);
+  ASSERT_NE(eng_main_device, nullptr);
+  EXPECT_EQ(eng_main_device->IsReady(), 0);
+  EXPECT_EQ(eng_gl_3d_setup, 0);
+  eng_main_device->SetClearColour(0.0f, 0.0f, 1.0f);  // stored, applied once set up
+  EXPECT_EQ(eng_main_device->BeginRendering(), 0);
+  ASSERT_EQ(EngMain_SetupMainWindowIfNeeded_LNX(), 1);
+  EXPECT_EQ(eng_main_device->IsReady(), 1);
+  eng_main_device->ClearScreenBuffer();
+  unsigned char rgba[4];
+  GLTestWindow::ReadPixel(1, 1, rgba);
+  EXPECT_EQ(rgba[2], 255);
+  program.Exit(1);
+}
+
+TEST_F(EngProgramWindowTest, AResolutionChangeIsServedByTheNextPass)
+{
+  static int done_calls = 0;
+  _EngWindowResChangeSettings change = {};
+  eng_main_window->ChangeDeviceResolutionOnNextTick(&change, nullptr, nullptr);  // "Invalid parameter"
+  change.in_use = 1;
+  change.windowed = 1;
+  change.width = 800;
+  change.height = 600;
+  change.x = 10;
+  change.y = 10;
+  eng_main_window->ChangeDeviceResolutionOnNextTick(&change, [](void* data) { (*(int*)data)++; }, &done_calls);
+  EXPECT_EQ(eng_main_window_width, 640);
+  RecordingProgram::Log().clear();
+  eng_main_window->GetWindowEvents();
+  EXPECT_EQ(eng_main_window_width, 800);
+  EXPECT_EQ(eng_main_window_height, 600);
+  EXPECT_EQ(done_calls, 1);
+  EXPECT_EQ(RecordingProgram::Log(), kRebuildSequence);  // no device-level callbacks
+  EXPECT_TRUE(eng_main_device->IsReady());
 }
 
 TEST_F(EngProgramWindowTest, TimeStepIsTheMeasuredPassAndTheClockAdvances)

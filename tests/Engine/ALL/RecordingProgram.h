@@ -3,6 +3,7 @@
 #define RECORDING_PROGRAM_H
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
   char input_result = 0;
   std::function<void()> on_tick;
   std::function<void()> on_render;  // after the base render (the clear)
+  std::map<std::string, char> results;  // callback name -> result to give instead of 1
 
   char InitCB(int, char**) override { return Note("InitCB", 1); }
   char PreCreateWindowCB(_EngCreateWindowParms*) override { return Note("PreCreateWindowCB", 1); }
@@ -87,7 +89,8 @@ private:
   char Note(const char* name, char result)
   {
     Log().push_back(name);
-    return result;
+    auto it = results.find(name);
+    return it == results.end() ? result : it->second;
   }
 };
 

@@ -12,6 +12,8 @@
 
 #include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngWindow.h"
+#include "Engine/ALL/EngMiscSystem.h"
+#include "Engine/LNX/EngMiscPlatform_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 #include "tests/Engine/ALL/RecordingProgram.h"
 #include "tests/support/GLTestWindow.h"
@@ -273,4 +275,50 @@ TEST_F(EngEventsTest, CtrlShiftFTogglesFullScreenOnTheRelease)
   ASSERT_FALSE(moves.empty());
   EXPECT_NEAR(moves.back().a, eng_main_window_width / 2, 1);
   EXPECT_NEAR(moves.back().b, eng_main_window_height / 2, 1);
+}
+
+TEST_F(EngEventsTest, ClearingInputDropsPendingKeysAndMoves)
+{
+  Open(0);
+  Xdotool("key x y z mousemove --window %lu 60 60", window_id);
+  EngMiscCallPlatformSleepFunc(0.3);  // the X server has delivered them to SDL's queue
+  program.ClearInput();
+  GLTestWindow::PumpEvents(0.2);
+  EXPECT_TRUE(program.inputs.empty()) << program.inputs.size() << " events left";
+}
+
+TEST_F(EngEventsTest, CursorVisibilityDoesNotNestAndWindowPosition)
+{
+  Open(0);
+  eng_main_window->TurnOffCursor();
+  eng_main_window->TurnOffCursor();
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  eng_main_window->TurnOnCursor();
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  int x = -1, y = -1;
+  EXPECT_EQ(eng_main_window->GetWindowPos(&x, &y), 1);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+}
+
+TEST(EngDesktopTest, DesktopDimensions)
+{
+  ASSERT_TRUE(EngMain_LaunchApp_LNX());
+  SDL_Rect bounds;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+  int x = -1, y = -1, w = 0, h = 0;
+  ASSERT_EQ(EngMiscGetDesktopDimensions_LNX(&x, &y, &w, &h, 0, 0), 1);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(w, bounds.w);
+  EXPECT_EQ(h, bounds.h);
+  ASSERT_EQ(EngMiscGetDesktopDimensions_LNX(nullptr, nullptr, &w, &h, 1, 0), 1);
+  EXPECT_EQ(h, bounds.h - 50);
+  ASSERT_EQ(EngMiscGetDesktopDimensions_LNX(&x, &y, &w, &h, 0, 1), 1);  // the screen of the window
+  EXPECT_EQ(w, bounds.w);
+  // A rectangle centred on the right edge lies on no screen: the main one is reported.
+  int sw = 0;
+  EXPECT_EQ(EngWindow_GetScreenRectIsOn(bounds.w - 5, 0, 10, 10, nullptr, nullptr, &sw, nullptr), -1);
+  EXPECT_EQ(sw, bounds.w);
+  EXPECT_EQ(EngWindow_GetScreenRectIsOn(10, 10, 10, 10, nullptr, nullptr, nullptr, nullptr), 0);
 }

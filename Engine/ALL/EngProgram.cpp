@@ -13,6 +13,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngDevice.h"
+#include "Engine/ALL/EngFrameLink.h"
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngString.h"
 #include "Engine/ALL/EngWindow.h"
@@ -25,6 +26,8 @@ static volatile sig_atomic_t eng_program_signal_pending = 0;
 
 EngProgram::EngProgram()
 {
+  // The foundation's popups, exit and sleeps reach this program, its window and device through it.
+  EngFrameLinkInstall();
   m_exiting = 0;
   m_computer_sleeping = 0;
   m_popup_after_exit = 0;

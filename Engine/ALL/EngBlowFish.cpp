@@ -10,10 +10,13 @@ static inline EngUInt32 BlowFishF(const BlowFishCtx *ctx, EngUInt32 x)
 	return (h ^ ctx->S[2][(x >> 8) & 255]) + ctx->S[3][x & 255];
 }
 
-void BlowFishEncrypt(const BlowFishCtx *ctx, EngUInt32 *left, EngUInt32 *right)
+// The 16 Feistel rounds with the P-array walked from `first` by `step`: forwards to encrypt,
+// backwards to decrypt.
+static void BlowFishRounds(const BlowFishCtx *ctx, EngUInt32 *left, EngUInt32 *right, int first, int step)
 {
 	EngUInt32 l = *left, r = *right, t;
-	for (int i = 0; i < 16; i++)
+	int i = first;
+	for (int round = 0; round < 16; round++, i += step)
 	{
 		l ^= ctx->P[i];
 		r ^= BlowFishF(ctx, l);
@@ -25,30 +28,20 @@ void BlowFishEncrypt(const BlowFishCtx *ctx, EngUInt32 *left, EngUInt32 *right)
 	t = l;
 	l = r;
 	r = t;
-	r ^= ctx->P[16];
-	l ^= ctx->P[17];
+	r ^= ctx->P[i];
+	l ^= ctx->P[i + step];
 	*left = l;
 	*right = r;
 }
 
+void BlowFishEncrypt(const BlowFishCtx *ctx, EngUInt32 *left, EngUInt32 *right)
+{
+	BlowFishRounds(ctx, left, right, 0, 1);
+}
+
 void BlowFishDecrypt(const BlowFishCtx *ctx, EngUInt32 *left, EngUInt32 *right)
 {
-	EngUInt32 l = *left, r = *right, t;
-	for (int i = 17; i > 1; i--)
-	{
-		l ^= ctx->P[i];
-		r ^= BlowFishF(ctx, l);
-		t = l;
-		l = r;
-		r = t;
-	}
-	t = l;
-	l = r;
-	r = t;
-	r ^= ctx->P[1];
-	l ^= ctx->P[0];
-	*left = l;
-	*right = r;
+	BlowFishRounds(ctx, left, right, 17, -1);
 }
 
 void BlowFishInit(BlowFishCtx *ctx, const unsigned char *key, EngInt32 key_length)

@@ -218,19 +218,57 @@ static char PrefixIsValid(const char *function, EngUInt32 prefix_length, const c
 	return 1;
 }
 
-char *EngZlibEncryptCompressAndEncodeToBase64Data(const char *key, const void *data, EngUInt32 size, char,
-                                                  EngUInt32 prefix_length, const char *prefix)
+static char KeyIsUsable(const char *function, const char *key)
 {
 	if (key == NULL)
 	{
-		DebugErrorAlt(ENG_FUNC, "No cipher");
-		return NULL;
+		DebugErrorAlt(function, "No cipher");
+		return 0;
 	}
+	return 1;
+}
+
+static char DataIsUsable(const char *function, const void *data, EngUInt32 size)
+{
 	if (data == NULL || size == 0)
 	{
-		DebugErrorAlt(ENG_FUNC, "No data.");
+		DebugErrorAlt(function, "No data.");
+		return 0;
+	}
+	return 1;
+}
+
+// Deciphers the block in place and hands it back with its size; frees it when that fails.
+static void *DecipherInPlace(const char *function, const char *key, unsigned char *data, EngUInt32 size,
+                             EngUInt32 *size_out)
+{
+	if (!EngEncryptionDecryptDataUsingBlowfishEncryption(key, data, size))
+	{
+		DebugErrorAlt(function, "Could not decrpyt data.");
+		EngFree(data, 1, NULL);
 		return NULL;
 	}
+	if (size_out)
+		*size_out = size;
+	return data;
+}
+
+// The last two steps of the chains that end in the original data: inflate, then decipher.
+static void *InflateAndDecipher(const char *function, const char *key, const void *data, EngUInt32 size,
+                                EngUInt32 *size_out)
+{
+	EngUInt32 inflated_size = 0;
+	unsigned char *inflated = Inflate(function, data, size, &inflated_size);
+	if (inflated == NULL)
+		return NULL;
+	return DecipherInPlace(function, key, inflated, inflated_size, size_out);
+}
+
+char *EngZlibEncryptCompressAndEncodeToBase64Data(const char *key, const void *data, EngUInt32 size, char,
+                                                  EngUInt32 prefix_length, const char *prefix)
+{
+	if (!KeyIsUsable(ENG_FUNC, key) || !DataIsUsable(ENG_FUNC, data, size))
+		return NULL;
 	if (!PrefixIsValid(ENG_FUNC, prefix_length, prefix))
 		return NULL;
 
@@ -251,11 +289,8 @@ void *EngZlibDecodeDataFromBase64UncompressItAndDecrpytIt(const char *key, const
 {
 	if (size_out)
 		*size_out = 0;
-	if (key == NULL)
-	{
-		DebugErrorAlt(ENG_FUNC, "No cipher");
+	if (!KeyIsUsable(ENG_FUNC, key))
 		return NULL;
-	}
 	if (!TextIsUsable(ENG_FUNC, text))
 		return NULL;
 
@@ -263,31 +298,17 @@ void *EngZlibDecodeDataFromBase64UncompressItAndDecrpytIt(const char *key, const
 	unsigned char *decoded = Decode(ENG_FUNC, text, (EngUInt32)strlen(text), &decoded_size);
 	if (decoded == NULL)
 		return NULL;
-	EngUInt32 inflated_size = 0;
-	unsigned char *inflated = Inflate(ENG_FUNC, decoded, decoded_size, &inflated_size);
+	void *data = InflateAndDecipher(ENG_FUNC, key, decoded, decoded_size, size_out);
 	EngFree(decoded, 1, NULL);
-	if (inflated == NULL)
-		return NULL;
-	if (!EngEncryptionDecryptDataUsingBlowfishEncryption(key, inflated, inflated_size))
-	{
-		DebugErrorAlt(ENG_FUNC, "Could not decrpyt data.");
-		EngFree(inflated, 1, NULL);
-		return NULL;
-	}
-	if (size_out)
-		*size_out = inflated_size;
-	return inflated;
+	return data;
 }
 
 void *EngZlibDecodeDataFromBase32UncompressItAndDecrpytIt(const char *key, const char *text, EngUInt32 *size_out)
 {
 	if (size_out)
 		*size_out = 0;
-	if (key == NULL)
-	{
-		DebugErrorAlt(ENG_FUNC, "No cipher");
+	if (!KeyIsUsable(ENG_FUNC, key))
 		return NULL;
-	}
 	if (text == NULL || text[0] == 0)
 	{
 		DebugErrorAlt(ENG_FUNC, "No data.");
@@ -321,35 +342,16 @@ void *EngZlibDecodeDataFromBase32UncompressItAndDecrpytIt(const char *key, const
 	EngFree(trimmed, 1, NULL);
 	decoded[decoded_size] = 0;
 
-	EngUInt32 inflated_size = 0;
-	unsigned char *inflated = Inflate(ENG_FUNC, decoded, (EngUInt32)decoded_size, &inflated_size);
+	void *data = InflateAndDecipher(ENG_FUNC, key, decoded, (EngUInt32)decoded_size, size_out);
 	EngFree(decoded, 1, NULL);
-	if (inflated == NULL)
-		return NULL;
-	if (!EngEncryptionDecryptDataUsingBlowfishEncryption(key, inflated, inflated_size))
-	{
-		DebugErrorAlt(ENG_FUNC, "Could not decrpyt data.");
-		EngFree(inflated, 1, NULL);
-		return NULL;
-	}
-	if (size_out)
-		*size_out = inflated_size;
-	return inflated;
+	return data;
 }
 
 char *EngZlibEncryptAndEncodeToBase64Data(const char *key, const void *data, EngUInt32 size, EngUInt32 prefix_length,
                                           const char *prefix)
 {
-	if (key == NULL)
-	{
-		DebugErrorAlt(ENG_FUNC, "No cipher");
+	if (!KeyIsUsable(ENG_FUNC, key) || !DataIsUsable(ENG_FUNC, data, size))
 		return NULL;
-	}
-	if (data == NULL || size == 0)
-	{
-		DebugErrorAlt(ENG_FUNC, "No data.");
-		return NULL;
-	}
 	if (!PrefixIsValid(ENG_FUNC, prefix_length, prefix))
 		return NULL;
 	unsigned char *encrypted = CopyAndCipher(ENG_FUNC, key, data, size, 1);
@@ -364,35 +366,21 @@ void *EngZlibDecodeDataFromBase64AndDecrpytIt(const char *key, const char *text,
 {
 	if (size_out)
 		*size_out = 0;
-	if (key == NULL)
-	{
-		DebugErrorAlt(ENG_FUNC, "No cipher");
+	if (!KeyIsUsable(ENG_FUNC, key))
 		return NULL;
-	}
 	if (!TextIsUsable(ENG_FUNC, text))
 		return NULL;
 	EngUInt32 decoded_size = 0;
 	unsigned char *decoded = Decode(ENG_FUNC, text, (EngUInt32)strlen(text), &decoded_size);
 	if (decoded == NULL)
 		return NULL;
-	if (!EngEncryptionDecryptDataUsingBlowfishEncryption(key, decoded, decoded_size))
-	{
-		DebugErrorAlt(ENG_FUNC, "Could not decrpyt data.");
-		EngFree(decoded, 1, NULL);
-		return NULL;
-	}
-	if (size_out)
-		*size_out = decoded_size;
-	return decoded;
+	return DecipherInPlace(ENG_FUNC, key, decoded, decoded_size, size_out);
 }
 
 char *EngZlibCompressAndEncodeToBase64Data(const void *data, EngUInt32 size, char)
 {
-	if (data == NULL || size == 0)
-	{
-		DebugErrorAlt(ENG_FUNC, "No data.");
+	if (!DataIsUsable(ENG_FUNC, data, size))
 		return NULL;
-	}
 	EngUInt32 compressed_size = 0;
 	unsigned char *compressed = Compress(ENG_FUNC, data, size, 2 * size, &compressed_size);
 	if (compressed == NULL)
@@ -429,11 +417,8 @@ void *EngZlibDecodeDataFromBase64AndUncompressIt(const char *text, EngUInt32 tex
 
 char *EngZlibEncodeDataToBase64(const void *data, EngUInt32 size)
 {
-	if (data == NULL || size == 0)
-	{
-		DebugErrorAlt(ENG_FUNC, "No data.");
+	if (!DataIsUsable(ENG_FUNC, data, size))
 		return NULL;
-	}
 	return EncodeWithPrefix(ENG_FUNC, (const unsigned char *)data, size, 0, NULL);
 }
 
@@ -492,16 +477,8 @@ char *EngZlibDecodeStringFromBase64(const char *string)
 
 void *EngZlibEncryptAndCompressData(const char *key, const void *data, EngUInt32 size, EngUInt32 *size_out, char)
 {
-	if (key == NULL)
-	{
-		DebugErrorAlt(ENG_FUNC, "No cipher");
+	if (!KeyIsUsable(ENG_FUNC, key) || !DataIsUsable(ENG_FUNC, data, size))
 		return NULL;
-	}
-	if (data == NULL || size == 0)
-	{
-		DebugErrorAlt(ENG_FUNC, "No data.");
-		return NULL;
-	}
 	if (size_out == NULL)
 	{
 		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_BAD_PARAMETERS);
@@ -520,11 +497,8 @@ void *EngZlibEncryptAndCompressData(const char *key, const void *data, EngUInt32
 
 void *EngZlibCompressData(const void *data, EngUInt32 size, EngUInt32 *size_out, char)
 {
-	if (data == NULL || size == 0)
-	{
-		DebugErrorAlt(ENG_FUNC, "No data.");
+	if (!DataIsUsable(ENG_FUNC, data, size))
 		return NULL;
-	}
 	if (size_out == NULL)
 	{
 		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_BAD_PARAMETERS);
@@ -541,11 +515,8 @@ void *EngZlibUncompressData(const void *data, EngUInt32 size, EngUInt32 *size_ou
 {
 	if (size_out)
 		*size_out = 0;
-	if (data == NULL || size == 0)
-	{
-		DebugErrorAlt(ENG_FUNC, "No data.");
+	if (!DataIsUsable(ENG_FUNC, data, size))
 		return NULL;
-	}
 	EngUInt32 inflated_size = 0;
 	unsigned char *inflated = Inflate(ENG_FUNC, data, size, &inflated_size);
 	if (inflated != NULL && size_out)
@@ -557,43 +528,15 @@ void *EngZlibUncompressDataAndDecrpytIt(const char *key, const void *data, EngUI
 {
 	if (size_out)
 		*size_out = 0;
-	if (key == NULL)
-	{
-		DebugErrorAlt(ENG_FUNC, "No cipher");
+	if (!KeyIsUsable(ENG_FUNC, key) || !DataIsUsable(ENG_FUNC, data, size))
 		return NULL;
-	}
-	if (data == NULL || size == 0)
-	{
-		DebugErrorAlt(ENG_FUNC, "No data.");
-		return NULL;
-	}
-	EngUInt32 inflated_size = 0;
-	unsigned char *inflated = Inflate(ENG_FUNC, data, size, &inflated_size);
-	if (inflated == NULL)
-		return NULL;
-	if (!EngEncryptionDecryptDataUsingBlowfishEncryption(key, inflated, inflated_size))
-	{
-		DebugErrorAlt(ENG_FUNC, "Could not decrpyt data.");
-		EngFree(inflated, 1, NULL);
-		return NULL;
-	}
-	if (size_out)
-		*size_out = inflated_size;
-	return inflated;
+	return InflateAndDecipher(ENG_FUNC, key, data, size, size_out);
 }
 
 static void *CipherCopy(const char *function, const char *key, const void *data, EngUInt32 size, char encrypt)
 {
-	if (key == NULL)
-	{
-		DebugErrorAlt(function, "No cipher");
+	if (!KeyIsUsable(function, key) || !DataIsUsable(function, data, size))
 		return NULL;
-	}
-	if (data == NULL || size == 0)
-	{
-		DebugErrorAlt(function, "No data.");
-		return NULL;
-	}
 	return CopyAndCipher(function, key, data, size, encrypt);
 }
 

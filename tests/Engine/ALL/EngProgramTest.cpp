@@ -457,6 +457,36 @@ TEST_F(EngProgramWindowTest, FixedTickLoopCatchesUpAfterALatePass)
   EXPECT_FLOAT_EQ(program.time_steps.back(), 1.0f / 60.0f);
 }
 
+TEST_F(EngProgramWindowTest, AMinimisedWindowSleepsInsteadOfTicking)
+{
+  GLTestWindow::PumpEvents(0.1);  // the window's own "shown" news first
+  eng_main_window->GotMinimizedMsg(1);
+  EXPECT_EQ(eng_main_window->IsMinimized(), 1);
+  program.DoConstantFrameRateTick();
+  EXPECT_EQ(program.ticks, 0);
+  EXPECT_EQ(program.renders, 0);
+  EXPECT_GE(eng_main_frames_per_second, 0.05f);
+  program.SleepWhenMinimized(0);
+  program.DoConstantFrameRateTick();
+  EXPECT_EQ(program.ticks, 1);
+  eng_main_window->GotMinimizedMsg(0);
+}
+
+TEST_F(EngProgramWindowTest, SettingsThatMustComeBeforeTheWindow)
+{
+  EXPECT_EQ(program.SetMainDeviceType(ENG_DEVICE_TYPE_GL), 0);  // the window exists
+  EXPECT_EQ(program.GetDevice(), eng_main_device);
+  program.ConstantFrameRateLoopSetConstantFrameRate(30.0f);
+  EXPECT_FLOAT_EQ(eng_main_frame_rate, 30.0f);
+  program.ConstantFrameRateLoopSetConstantFrameRate(0.0f);  // keeps 30, resets the globals
+  EXPECT_FLOAT_EQ(program.ConstantFrameRateLoopGetConstantFrameRate(), 30.0f);
+  EXPECT_FLOAT_EQ(eng_main_frames_per_second, 1.0f / 30.0f);
+  program.SetMainLoopType(ENG_PROGRAM_MAIN_LOOP_FULL);  // logged, applied all the same
+  EXPECT_EQ(program.GetMainLoopType(), ENG_PROGRAM_MAIN_LOOP_FULL);
+  program.ConstantFrameRateLoopSetConstantFrameRate(90.0f);  // "Constant frame rates not setup"
+  EXPECT_FLOAT_EQ(program.ConstantFrameRateLoopGetConstantFrameRate(), 30.0f);
+}
+
 TEST(EngProgramSignalTest, TerminateTearsDownWithoutExitCBAndEndsWithStatusZero)
 {
   int fds[2];

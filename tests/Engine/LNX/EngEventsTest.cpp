@@ -322,3 +322,16 @@ TEST(EngDesktopTest, DesktopDimensions)
   EXPECT_EQ(sw, bounds.w);
   EXPECT_EQ(EngWindow_GetScreenRectIsOn(10, 10, 10, 10, nullptr, nullptr, nullptr, nullptr), 0);
 }
+
+TEST(EngDesktopTest, PointerAccelerationIsReadAndWritten)
+{
+  _EngMiscCursorSpeed saved;
+  ASSERT_EQ(EngMiscGetCursorSpeed_LNX(&saved), 1);
+  _EngMiscCursorSpeed speed = {1.5, 1.5};
+  ASSERT_EQ(EngMiscSetCursorSpeed_LNX(speed), 1);
+  _EngMiscCursorSpeed read = {0, 0};
+  ASSERT_EQ(EngMiscGetCursorSpeed_LNX(&read), 1);
+  EXPECT_DOUBLE_EQ(read.mouse, 1.5);
+  EXPECT_DOUBLE_EQ(read.trackpad, 1.5);
+  EngMiscSetCursorSpeed_LNX(saved);
+}

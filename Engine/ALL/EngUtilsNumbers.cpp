@@ -61,15 +61,22 @@ inline bool IsUnreserved(unsigned char c)
 	       c == '_' || c == '~';
 }
 
-void ReverseBytes(void *value, size_t size)
+// The shared body of the byte-order swaps: reverses the value's bytes in place and returns the
+// value as it was (0 without one).
+template <typename T>
+T SwapInPlace(T *value)
 {
+	if (!value)
+		return 0;
+	T old = *value;
 	unsigned char *b = (unsigned char *)value;
-	for (size_t i = 0; i < size / 2; i++)
+	for (size_t i = 0; i < sizeof(T) / 2; i++)
 	{
 		unsigned char t = b[i];
-		b[i] = b[size - 1 - i];
-		b[size - 1 - i] = t;
+		b[i] = b[sizeof(T) - 1 - i];
+		b[sizeof(T) - 1 - i] = t;
 	}
+	return old;
 }
 } // namespace
 
@@ -154,50 +161,11 @@ char EngMiscConvertNumberToFourChars(EngUInt32 number, unsigned char *four)
 	return 1;
 }
 
-unsigned int EngMiscSwapWords(unsigned int *value)
-{
-	if (!value)
-		return 0;
-	unsigned int old = *value;
-	ReverseBytes(value, sizeof(*value));
-	return old;
-}
-
-int EngMiscSwapWords(int *value)
-{
-	if (!value)
-		return 0;
-	int old = *value;
-	ReverseBytes(value, sizeof(*value));
-	return old;
-}
-
-float EngMiscSwapWords(float *value)
-{
-	if (!value)
-		return 0;
-	float old = *value;
-	ReverseBytes(value, sizeof(*value));
-	return old;
-}
-
-EngUInt16 EngMiscSwapBytes(EngUInt16 *value)
-{
-	if (!value)
-		return 0;
-	EngUInt16 old = *value;
-	ReverseBytes(value, sizeof(*value));
-	return old;
-}
-
-EngInt16 EngMiscSwapBytes(EngInt16 *value)
-{
-	if (!value)
-		return 0;
-	EngInt16 old = *value;
-	ReverseBytes(value, sizeof(*value));
-	return old;
-}
+unsigned int EngMiscSwapWords(unsigned int *value) { return SwapInPlace(value); }
+int EngMiscSwapWords(int *value) { return SwapInPlace(value); }
+float EngMiscSwapWords(float *value) { return SwapInPlace(value); }
+EngUInt16 EngMiscSwapBytes(EngUInt16 *value) { return SwapInPlace(value); }
+EngInt16 EngMiscSwapBytes(EngInt16 *value) { return SwapInPlace(value); }
 
 char EngMiscSwapMemory(void *a, void *b, size_t size)
 {

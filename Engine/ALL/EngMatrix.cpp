@@ -29,12 +29,16 @@ void Cross(_Vector3d *out, const _Vector3d &a, const _Vector3d &b)
 
 float Dot(const _Vector3d &a, const _Vector3d &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-// Applies the three single-axis rotations in the given order (first applied first).
-EngMatrix *ApplyRotations(EngMatrix *m, const EngMatrix &first, const EngMatrix &second, const EngMatrix &third)
+// Applies the three single-axis rotations in the order named, first applied first ("YXZ": Y, X, Z).
+EngMatrix *ApplyRotations(EngMatrix *m, const char order[3], float ax, float ay, float az)
 {
-	*m = first;
-	m->MultiplyByMatrix(&second);
-	m->MultiplyByMatrix(&third);
+	EngMatrix axis[3];
+	axis[0].SetRotateXMatrix(ax);
+	axis[1].SetRotateYMatrix(ay);
+	axis[2].SetRotateZMatrix(az);
+	*m = axis[order[0] - 'X'];
+	m->MultiplyByMatrix(&axis[order[1] - 'X']);
+	m->MultiplyByMatrix(&axis[order[2] - 'X']);
 	return m;
 }
 } // namespace
@@ -163,38 +167,22 @@ EngMatrix *EngMatrix::SetRotationZYXMatrix(float ax, float ay, float az)
 
 EngMatrix *EngMatrix::SetRotationYXZMatrix(float ax, float ay, float az)
 {
-	EngMatrix rx, ry, rz;
-	rx.SetRotateXMatrix(ax);
-	ry.SetRotateYMatrix(ay);
-	rz.SetRotateZMatrix(az);
-	return ApplyRotations(this, ry, rx, rz);
+	return ApplyRotations(this, "YXZ", ax, ay, az);
 }
 
 EngMatrix *EngMatrix::SetRotationYZXMatrix(float ax, float ay, float az)
 {
-	EngMatrix rx, ry, rz;
-	rx.SetRotateXMatrix(ax);
-	ry.SetRotateYMatrix(ay);
-	rz.SetRotateZMatrix(az);
-	return ApplyRotations(this, ry, rz, rx);
+	return ApplyRotations(this, "YZX", ax, ay, az);
 }
 
 EngMatrix *EngMatrix::SetRotationXZYMatrix(float ax, float ay, float az)
 {
-	EngMatrix rx, ry, rz;
-	rx.SetRotateXMatrix(ax);
-	ry.SetRotateYMatrix(ay);
-	rz.SetRotateZMatrix(az);
-	return ApplyRotations(this, rx, rz, ry);
+	return ApplyRotations(this, "XZY", ax, ay, az);
 }
 
 EngMatrix *EngMatrix::SetRotationZXYMatrix(float ax, float ay, float az)
 {
-	EngMatrix rx, ry, rz;
-	rx.SetRotateXMatrix(ax);
-	ry.SetRotateYMatrix(ay);
-	rz.SetRotateZMatrix(az);
-	return ApplyRotations(this, rz, rx, ry);
+	return ApplyRotations(this, "ZXY", ax, ay, az);
 }
 
 // The vector and degree forms of the three-angle builders.

@@ -7,10 +7,8 @@
 #include "ALL/Source/Main/Levels.h"
 #include "ALL/Source/Main/TrackInfo.h"
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngMiscValues.h"
 #include "Engine/ALL/EngMath.h"
-
-// Random values in a range (engine foundation).
-float EngMiscRandRangeFloat(float min, float max, char random_sign);
 
 // Race length multipliers by length option; the last one is never offered.
 const float champ_length_multipliers[CHAMP_NUM_LENGTHS] = {0.3f, 0.5f, 1.0f, 1.7f, 2.6f, 17.0f};

@@ -7,9 +7,7 @@
 #include "ALL/Source/Main/TrackInfo.h"
 #include "ALL/Source/Traverse/Traverse.h"
 #include "Engine/ALL/EngDebug.h"
-
-// Random values in a range (engine foundation).
-float EngMiscRandRangeFloat(float min, float max, char random_sign);
+#include "Engine/ALL/EngMiscValues.h"
 
 // name, colour, top speed, steering, acceleration, braking, speed-field mix, look-ahead factor,
 // angle field, personality type, set up.

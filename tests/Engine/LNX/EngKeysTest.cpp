@@ -1,7 +1,10 @@
 // SDL keys to engine key codes, the characters of keys without text, and UTF-8 to Latin-1.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngMiscPlatform_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
@@ -120,4 +123,18 @@ TEST(EngMiscPlatformTest, SystemVersionReadsAsItsParts)
   long version = EngUtilsGetOsVersion_LNX();
   EXPECT_GT(version, 0x200);
   EXPECT_EQ(EngMiscGetOsVersion_LNX_Limited(), version);
+}
+
+TEST(EngMiscPlatformTest, CpuAndFrameRateLineEveryTwoSeconds)
+{
+  if (access("/bin/ps", X_OK) != 0 && access("/usr/bin/ps", X_OK) != 0)
+    GTEST_SKIP() << "no ps on this system";
+  EngMainUpdateCurrentTime();
+  int before = DebugGetNumMessages();
+  EngMiscShowFrameRatePeriodically_LNX("platform_fra");  // this test program, as ps shortens it
+  EXPECT_EQ(DebugGetNumMessages(), before + 1);
+  EngMiscShowFrameRatePeriodically_LNX("platform_fra");  // within 2 s: nothing
+  EXPECT_EQ(DebugGetNumMessages(), before + 1);
+  EngMiscShowFrameRatePeriodically_LNX(nullptr);
+  EXPECT_EQ(DebugGetNumMessages(), before + 1);
 }

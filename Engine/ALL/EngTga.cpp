@@ -25,6 +25,22 @@ EngUInt32 MakePixel(float r, float g, float b, float a)
            (((EngUInt32)(int)(g * 255) & 255) << 8) | ((EngUInt32)(int)(b * 255) & 255);
 }
 
+// Opens the file and reads its header; `rest` gets the six bytes after the fixed start: width,
+// height, bits per pixel and descriptor.
+char OpenAndReadHeader(EngFile* f, const char* file, unsigned char rest[6], const char* function)
+{
+    if (!f->OpenForReading(file, 0, 1)) {
+        DebugErrorAlt(function, "Could not open file <%s>", file ? file : "");
+        return 0;
+    }
+    unsigned char start[12];
+    if (!f->Read(start, 12, 0) || memcmp(start, kTgaStart, 12) != 0 || !f->Read(rest, 6, 0)) {
+        DebugErrorAlt(function, "Problems [0] loading file <%s>", file);
+        return 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 EngTga::EngTga() { Clear(); }
@@ -98,16 +114,9 @@ char EngTga::CreateWithColour(int width, int height, int bpp, float r, float g, 
 char EngTga::LoadFromFile(const char* file, char create)
 {
     EngFile f;
-    if (!f.OpenForReading(file, 0, 1)) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "Could not open file <%s>", file ? file : "");
-        return 0;
-    }
-    unsigned char start[12];
     unsigned char rest[6];
-    if (!f.Read(start, 12, 0) || memcmp(start, kTgaStart, 12) != 0 || !f.Read(rest, 6, 0)) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "Problems [0] loading file <%s>", file);
+    if (!OpenAndReadHeader(&f, file, rest, __PRETTY_FUNCTION__))
         return 0;
-    }
     int width = rest[0] | (rest[1] << 8);
     int height = rest[2] | (rest[3] << 8);
     int fileBits = rest[4];
@@ -191,16 +200,9 @@ char EngTga::LoadFromFile(const char* file, char create)
 char EngTga::GetSizeFromFile(const char* file, int* width, int* height, int* bpp)
 {
     EngFile f;
-    if (!f.OpenForReading(file, 0, 1)) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "Could not open file <%s>", file ? file : "");
-        return 0;
-    }
-    unsigned char start[12];
     unsigned char rest[6];
-    if (!f.Read(start, 12, 0) || memcmp(start, kTgaStart, 12) != 0 || !f.Read(rest, 6, 0)) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "Problems [0] loading file <%s>", file);
+    if (!OpenAndReadHeader(&f, file, rest, __PRETTY_FUNCTION__))
         return 0;
-    }
     int w = rest[0] | (rest[1] << 8);
     int h = rest[2] | (rest[3] << 8);
     int b = rest[4];

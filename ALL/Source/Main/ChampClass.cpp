@@ -55,6 +55,13 @@ int ChampClass::CalcLaps()
 		laps = 0;
 		return 0;
 	}
+	// A damaged formula or level would leave the race speed of an earlier race in place.
+	if (formula < 0 || formula >= 4 || level < 0 || level >= 5)
+	{
+		DebugErrorAlt(ENG_FUNC, "Bad championship formula %d or level %d", formula, level);
+		laps = 0;
+		return 0;
+	}
 	Levels* levels = game->GetLevels();
 	if (!levels)
 	{

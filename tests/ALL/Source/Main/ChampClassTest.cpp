@@ -118,6 +118,22 @@ TEST_F(ChampTest, DamagedSlotNeverIndexesPastTheTables)
 		// Stage 6 is a finished championship; the others cannot come from a good slot.
 		EXPECT_EQ(c.stage == 6, champ->IsRecordValid()) << c.message;
 	}
+
+	// A bad formula or level gives no laps either, rather than an earlier race's speed.
+	champ->stage = 0;
+	champ->length_option = 2;
+	champ->formula = 9;
+	LogClear();
+	EXPECT_EQ(0, champ->CalcLaps());
+	EXPECT_TRUE(LogHas("Bad championship formula 9 or level"));
+	EXPECT_FALSE(champ->IsRecordValid());
+	champ->formula = 0;
+	champ->level = 5;
+	EXPECT_EQ(0, champ->CalcLaps());
+	EXPECT_FALSE(champ->IsRecordValid());
+	champ->level = 0;
+	EXPECT_EQ(9, champ->CalcLaps());
+	EXPECT_TRUE(champ->IsRecordValid());
 }
 
 } // namespace

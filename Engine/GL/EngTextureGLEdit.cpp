@@ -18,6 +18,38 @@ inline unsigned char Sat254(int v) { return (unsigned char)(v > 254 ? 255 : v); 
 // The half of a front, or null.
 EngTextureGL* HalfOf(EngTexture* t) { return t ? t->GetGL() : nullptr; }
 
+// The source half of a copy between textures when both textures exist in OpenGL; null (and
+// which one is not, in the log) otherwise.
+EngTextureGL* CopySource(EngTexture* from, const EngTextureGL* to, const char* function)
+{
+    EngTextureGL* src = HalfOf(from);
+    if (!src) {
+        DebugErrorAlt(function, "From texture not ok");
+        return nullptr;
+    }
+    if (!src->IsCreated() || !src->HasTextureName()) {
+        DebugErrorAlt(function, "From texture not ok (2)");
+        return nullptr;
+    }
+    if (!to->IsCreated() || !to->HasTextureName()) {
+        DebugErrorAlt(function, "To texture not ok");
+        return nullptr;
+    }
+    return src;
+}
+
+// Reads both textures' pixels into their edit copies; on failure neither is left allocated.
+char AllocBothEditCopies(EngTextureGL* src, EngTextureGL* dst)
+{
+    if (!src->AllocAndGetTextureImageData())
+        return 0;
+    if (!dst->AllocAndGetTextureImageData()) {
+        src->FreeAllocatedTextureImageData();
+        return 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 unsigned char* EngTextureGL::AllocAndGetTextureImageData()
@@ -273,19 +305,9 @@ char EngTextureGL::TransformPixels(int op, int x, int y, int width, int height, 
 char EngTextureGL::CopyAlphaChannelFromAnotherTexture(EngTexture* from, int fromX, int fromY, int fromWidth,
                                                       int fromHeight, int toX, int toY, int toWidth, int toHeight)
 {
-    EngTextureGL* src = HalfOf(from);
-    if (!src) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "From texture not ok");
+    EngTextureGL* src = CopySource(from, this, __PRETTY_FUNCTION__);
+    if (!src)
         return 0;
-    }
-    if (!src->m_created || !src->m_texture_exists) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "From texture not ok (2)");
-        return 0;
-    }
-    if (!m_created || !m_texture_exists) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "To texture not ok");
-        return 0;
-    }
     if (src->m_channels != 4) {
         DebugErrorAlt(__PRETTY_FUNCTION__, "%d channels (from) not supported", src->m_channels);
         return 0;
@@ -312,12 +334,8 @@ char EngTextureGL::CopyAlphaChannelFromAnotherTexture(EngTexture* from, int from
         DebugErrorAlt(__PRETTY_FUNCTION__, "Invalid to sizes");
         return 0;
     }
-    if (!src->AllocAndGetTextureImageData())
+    if (!AllocBothEditCopies(src, this))
         return 0;
-    if (!AllocAndGetTextureImageData()) {
-        src->FreeAllocatedTextureImageData();
-        return 0;
-    }
     // y counts from the copies' last row here.
     int srcStart = src->m_tex_height - fromY - fromHeight;
     int dstStart = m_tex_height - toY - toHeight;
@@ -341,19 +359,9 @@ char EngTextureGL::CopyPartFromAnotherTexture(EngTexture* from, float fromX, flo
                                               float fromHeight, float toX, float toY, float toWidth, float toHeight,
                                               char blend, _EngTextureCopyPartSettings* settings)
 {
-    EngTextureGL* src = HalfOf(from);
-    if (!src) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "From texture not ok");
+    EngTextureGL* src = CopySource(from, this, __PRETTY_FUNCTION__);
+    if (!src)
         return 0;
-    }
-    if (!src->m_created || !src->m_texture_exists) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "From texture not ok (2)");
-        return 0;
-    }
-    if (!m_created || !m_texture_exists) {
-        DebugErrorAlt(__PRETTY_FUNCTION__, "To texture not ok");
-        return 0;
-    }
     if (src->m_channels != 3 && src->m_channels != 4) {
         DebugErrorAlt(__PRETTY_FUNCTION__, "BPP %d (from) not supported", src->m_channels * 8);
         return 0;
@@ -378,12 +386,8 @@ char EngTextureGL::CopyPartFromAnotherTexture(EngTexture* from, float fromX, flo
         DebugErrorAlt(__PRETTY_FUNCTION__, "Invalid to sizes");
         return 0;
     }
-    if (!src->AllocAndGetTextureImageData())
+    if (!AllocBothEditCopies(src, this))
         return 0;
-    if (!AllocAndGetTextureImageData()) {
-        src->FreeAllocatedTextureImageData();
-        return 0;
-    }
     const int kind = settings ? settings->blend_type : 0;
     const int sch = src->m_channels, dch = m_channels;
     char ok = 1;
@@ -475,12 +479,8 @@ char EngTextureGL::CopyFromTexture(EngTexture* from)
         DebugStandardError(__PRETTY_FUNCTION__, DEBUG_STD_ERR_INTERNAL);
         return 0;
     }
-    if (!src->AllocAndGetTextureImageData())
+    if (!AllocBothEditCopies(src, this))
         return 0;
-    if (!AllocAndGetTextureImageData()) {
-        src->FreeAllocatedTextureImageData();
-        return 0;
-    }
     char result = 0;
     if (GetAllocatedTextureImageDataSize() != src->GetAllocatedTextureImageDataSize()) {
         DebugErrorAlt(__PRETTY_FUNCTION__, "Internal Error (2)");

@@ -61,6 +61,18 @@ unsigned char* JpegLoadTextureToData(const char* file, int force, _EngTgaAlphaTy
     return data;
 }
 
+// Uploads the pixels a loader has just put in memory, halved first when asked; on failure the
+// texture is left empty and without them.
+char UploadLoadedPixels(EngTextureGL* texture, char halve)
+{
+    if ((halve && !texture->ShrinkDataInMemoryToHalfSize()) || !texture->LoadFromTextureInMemory(nullptr)) {
+        texture->FreeTextureInMemory();
+        texture->DestroyAllExceptTextureInMemory();
+        return 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 char EngTextureGL_DeviceExists() { return EngTexDev_Exists(); }
@@ -528,12 +540,7 @@ char EngTextureGL::LoadFromFile(const char* file, char withAlpha, _EngTgaAlphaTy
     }
     if (!LoadFromFileToMemory(file, withAlpha, alphaType, 1, nullptr))
         return 0;
-    if (!LoadFromTextureInMemory(nullptr)) {
-        FreeTextureInMemory();
-        DestroyAllExceptTextureInMemory();
-        return 0;
-    }
-    return 1;
+    return UploadLoadedPixels(this, 0);
 }
 
 char EngTextureGL::LoadFromTgaData(EngTga* tga, char withAlpha, _EngTgaAlphaType alphaType)
@@ -544,12 +551,7 @@ char EngTextureGL::LoadFromTgaData(EngTga* tga, char withAlpha, _EngTgaAlphaType
     }
     if (!LoadFromFileToMemory(nullptr, withAlpha, alphaType, 1, tga))
         return 0;
-    if (!LoadFromTextureInMemory(nullptr)) {
-        FreeTextureInMemory();
-        DestroyAllExceptTextureInMemory();
-        return 0;
-    }
-    return 1;
+    return UploadLoadedPixels(this, 0);
 }
 
 char EngTextureGL::LoadFromFileAndShrinkToHalfSize(const char* file, char withAlpha, _EngTgaAlphaType alphaType)
@@ -560,12 +562,7 @@ char EngTextureGL::LoadFromFileAndShrinkToHalfSize(const char* file, char withAl
     }
     if (!LoadFromFileToMemory(file, withAlpha, alphaType, 1, nullptr))
         return 0;
-    if (!ShrinkDataInMemoryToHalfSize() || !LoadFromTextureInMemory(nullptr)) {
-        FreeTextureInMemory();
-        DestroyAllExceptTextureInMemory();
-        return 0;
-    }
-    return 1;
+    return UploadLoadedPixels(this, 1);
 }
 
 char EngTextureGL::GetTexInMemoryInfo(int* width, int* height, int* imageWidth, int* imageHeight, int* channels)

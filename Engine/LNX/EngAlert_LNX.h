@@ -1,4 +1,5 @@
-// Native modal alerts: GTK 3 message dialogs. Without a display they go to standard error.
+// Native modal alerts: GTK 3 message dialogs. Without a desktop to show them on (no display, or
+// an X server without a window manager) they go to standard error.
 #ifndef ENG_ALERT_LNX_H
 #define ENG_ALERT_LNX_H
 
@@ -17,6 +18,9 @@ void EngMiscShowPopupMessage_LNX(_EngMiscPopupType type, const char *title, cons
 typedef char (*EngMiscNativeAlertHandler_LNX)(_EngMiscPopupType type, const char *title, const char *message,
                                               const char *ok_text, const char *cancel_text);
 void EngMisc_SetNativeAlertHandler_LNX(EngMiscNativeAlertHandler_LNX handler);
+// The GTK dialog itself, whatever the desktop (tests of the dialog install it as the handler).
+char EngMisc_NativeAlertDialog_LNX(_EngMiscPopupType type, const char *title, const char *message,
+                                   const char *ok_text, const char *cancel_text);
 // A handler that writes the alert to standard error and answers 0 (not confirmed): for test
 // programs, which must never wait for a dialog.
 char EngMisc_NativeAlertToStandardError_LNX(_EngMiscPopupType type, const char *title, const char *message,

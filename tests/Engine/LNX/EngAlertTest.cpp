@@ -1,29 +1,67 @@
 // Native alerts: GTK message dialogs answered through the X server, and standard error when
-// there is no display.
+// there is no desktop to show them on.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "Engine/LNX/EngAlert_LNX.h"
 
+namespace
+{
+// Waits for the dialog titled title and presses a key in it.
+std::thread AnswerDialog(const char* title, const char* key)
+{
+  std::string command = std::string("xdotool search --sync --name '") + title +
+                        "' windowfocus --sync key --delay 50 " + key + " >/dev/null 2>&1";
+  return std::thread([command] { (void)!system(command.c_str()); });
+}
+}  // namespace
 
-TEST(EngAlertTest, WithoutADisplayTheAlertGoesToStandardErrorAndIsNotConfirmed)
+TEST(EngAlertTest, OkCancelDialogAnswersByItsButtons)
+{
+  EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertDialog_LNX);
+  std::thread answer = AnswerDialog("Alert to confirm", "Return");
+  EXPECT_EQ(EngMisc_ShowNativeOkCancelPopup_LNX(ENG_MISC_POPUP_WARNING, "Alert to confirm", "Go on?", nullptr, nullptr), 1);
+  answer.join();
+  answer = AnswerDialog("Alert to cancel", "Escape");
+  EXPECT_EQ(EngMisc_ShowNativeOkCancelPopup_LNX(ENG_MISC_POPUP_INFO, "Alert to cancel", "Go on?", "Yes", "No"), 0);
+  answer.join();
+}
+
+TEST(EngAlertTest, OneButtonAlertWaitsUntilClosed)
+{
+  EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertDialog_LNX);
+  std::thread answer = AnswerDialog("Alert with", "Return");  // the title is Latin-1: matched by its start
+  EngMisc_ShowNativePopup_LNX(ENG_MISC_POPUP_ERROR, "Alert with \xE9", "Something went wrong.");
+  answer.join();
+  SUCCEED();
+}
+
+namespace
+{
+// Runs the default alerts in a child process (with or without a display) and returns what it
+// wrote to standard error; the child's status tells whether OK/Cancel came back 0.
+std::string DefaultAlertsInChild(bool with_display, int* status)
 {
   int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+  if (pipe(fds) != 0)
+    return "";
   pid_t child = fork();
-  ASSERT_GE(child, 0);
   if (child == 0)
   {
     dup2(fds[1], STDERR_FILENO);
     close(fds[0]);
-    unsetenv("DISPLAY");
+    if (!with_display)
+    {
+      unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
+    }
     EngMisc_SetNativeAlertHandler_LNX(nullptr);  // the real alert, not the test support's
-    unsetenv("WAYLAND_DISPLAY");
-    char confirmed = EngMisc_ShowNativeOkCancelPopup_LNX(ENG_MISC_POPUP_ERROR, "No display", "Text", nullptr, nullptr);
+    char confirmed = EngMisc_ShowNativeOkCancelPopup_LNX(ENG_MISC_POPUP_ERROR, "No desktop", "Text", nullptr, nullptr);
     EngMisc_ShowNativePopup_LNX(ENG_MISC_POPUP_WARNING, "Second", nullptr);
     _exit(confirmed == 0 ? 0 : 1);
   }
@@ -34,12 +72,23 @@ TEST(EngAlertTest, WithoutADisplayTheAlertGoesToStandardErrorAndIsNotConfirmed)
   while ((n = read(fds[0], buf, sizeof(buf))) > 0)
     err.append(buf, (size_t)n);
   close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_NE(err.find("[CRITICAL] No display\nText\n"), std::string::npos) << err;
-  EXPECT_NE(err.find("[WARNING] Second\n"), std::string::npos) << err;
+  waitpid(child, status, 0);
+  return err;
+}
+}  // namespace
+
+TEST(EngAlertTest, WithoutADisplayOrWindowManagerTheAlertGoesToStandardError)
+{
+  // The test server has no window manager: no dialog there either.
+  for (bool with_display : {false, true})
+  {
+    int status = -1;
+    std::string err = DefaultAlertsInChild(with_display, &status);
+    ASSERT_TRUE(WIFEXITED(status)) << with_display;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << with_display;  // not confirmed
+    EXPECT_NE(err.find("[CRITICAL] No desktop\nText\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("[WARNING] Second\n"), std::string::npos) << err;
+  }
 }
 
 TEST(EngAlertTest, AHandlerAnswersInsteadOfTheDialog)
@@ -52,5 +101,5 @@ TEST(EngAlertTest, AHandlerAnswersInsteadOfTheDialog)
   });
   EXPECT_EQ(EngMisc_ShowNativeOkCancelPopup_LNX(ENG_MISC_POPUP_INFO, nullptr, "m", nullptr, nullptr), 1);
   EXPECT_EQ(seen, "|Ok|Cancel|1");
-  EngMisc_SetNativeAlertHandler_LNX(nullptr);
+  EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
 }

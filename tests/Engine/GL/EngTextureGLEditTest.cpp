@@ -9,21 +9,7 @@ using namespace render_test;
 
 namespace {
 
-class EngTextureEditTest : public RenderGLTest
-{
-protected:
-    static std::vector<unsigned char> Texels(EngTexture* t)
-    {
-        _EngTextureGetPixelDataInfo info;
-        memset(&info, 0, sizeof(info));
-        std::vector<unsigned char> out;
-        if (!t->PrepareToGetPixelData(&info, 0, 0))
-            return out;
-        out.assign(info.data, info.data + (size_t)info.pitch * t->GetHeight());
-        t->RestoreAfterGettingPixelData(&info);
-        return out;
-    }
-};
+class EngTextureEditTest : public RenderGLTest {};
 
 }  // namespace
 
@@ -46,7 +32,7 @@ TEST_F(EngTextureEditTest, PixelRecordReadsAndWritesTheEditCopy)
     ASSERT_TRUE(t.RestoreAfterGettingPixelData(&info));
     EXPECT_EQ(info.data, nullptr);
     EXPECT_EQ(info.pitch, 0);
-    std::vector<unsigned char> p = Texels(&t);
+    std::vector<unsigned char> p = TexturePixels(&t);
     EXPECT_EQ(p[(2 * 4 + 3) * 4 + 3], 4);
     EXPECT_EQ(t.GetPixelDataPitch(nullptr), 0);
     EXPECT_TRUE(LogContains("No gpdi."));
@@ -67,7 +53,7 @@ TEST_F(EngTextureEditTest, RectangleTransforms)
     EngTexture t;
     ASSERT_TRUE(MakeSolid(&t, 4, 100, 150, 200, 250));
     ASSERT_TRUE(t.SetPartColour(0, 0, 2, 1, 1, -1, 0, 0.5f));
-    std::vector<unsigned char> p = Texels(&t);
+    std::vector<unsigned char> p = TexturePixels(&t);
     EXPECT_EQ(p[0], 255);
     EXPECT_EQ(p[1], 150);
     EXPECT_EQ(p[2], 0);
@@ -75,25 +61,25 @@ TEST_F(EngTextureEditTest, RectangleTransforms)
     EXPECT_EQ(p[8], 100);  // outside the rectangle
 
     ASSERT_TRUE(t.InvertTexturePart(2, 0, 2, 4, 1, 0, 1, 0.99f));
-    p = Texels(&t);
+    p = TexturePixels(&t);
     EXPECT_EQ(p[8], 155);
     EXPECT_EQ(p[9], 150);
     EXPECT_EQ(p[10], 55);
     EXPECT_EQ(p[11], 250);
     ASSERT_TRUE(t.InvertTexturePart(2, 0, 2, 4, -1, -1, -1, 1));
-    EXPECT_EQ(Texels(&t)[11], 5);
+    EXPECT_EQ(TexturePixels(&t)[11], 5);
 
     ASSERT_TRUE(t.MultiplyTextPartColour(0, 3, 4, 1, 2, 0.5f, -1, 0));
-    p = Texels(&t);
+    p = TexturePixels(&t);
     EXPECT_EQ(p[48], 200);
     EXPECT_EQ(p[49], 75);
     EXPECT_EQ(p[50], 200);
     EXPECT_EQ(p[51], 0);
     ASSERT_TRUE(t.PowerTextPartColour(0, 3, 1, 1, 2, -1, -1, -1));
-    EXPECT_EQ(Texels(&t)[48], (int)(200.0 / 255 * 200.0 / 255 * 255));
+    EXPECT_EQ(TexturePixels(&t)[48], (int)(200.0 / 255 * 200.0 / 255 * 255));
 
     ASSERT_TRUE(t.ClearTexturePart(0, 0, -1, -1));
-    for (unsigned char v : Texels(&t))
+    for (unsigned char v : TexturePixels(&t))
         ASSERT_EQ(v, 0);
     EXPECT_FALSE(t.ClearTexturePart(2, 2, 3, 1));
     EXPECT_TRUE(LogContains("Invalid sizes"));
@@ -116,13 +102,13 @@ TEST_F(EngTextureEditTest, PartCopyScalesAndBlends)
 
     // Blend: 200 at alpha 128 over 100 gives 100 + 49; the alpha keeps the larger.
     ASSERT_TRUE(dst.CopyPartFromAnotherTexture(&src, 0, 0, 4, 4, 0, 0, 4, 4, 1, nullptr));
-    std::vector<unsigned char> p = Texels(&dst);
+    std::vector<unsigned char> p = TexturePixels(&dst);
     EXPECT_EQ(p[1], 149);
     EXPECT_EQ(p[3], 128);
 
     // A plain copy of the 2 x 2 block at (2, 2), doubled into the top-left quarter.
     ASSERT_TRUE(dst.CopyPartFromAnotherTexture(&src, 2, 2, 2, 2, 0, 0, 4, 4, 0, nullptr));
-    p = Texels(&dst);
+    p = TexturePixels(&dst);
     EXPECT_EQ(p[0], 100);   // source (2, 2): 10 x 10
     EXPECT_EQ(p[4], 100);   // (0.5 -> 2, 2)
     EXPECT_EQ(p[8], 110);   // (3, 2)
@@ -133,7 +119,7 @@ TEST_F(EngTextureEditTest, PartCopyScalesAndBlends)
     EngTexture grey;
     ASSERT_TRUE(MakeSolid(&grey, 4, 128, 200, 255, 10));
     ASSERT_TRUE(dst.CopyPartFromAnotherTexture(&grey, 0, 0, 1, 1, 0, 0, 1, 1, 1, &multiply));
-    p = Texels(&dst);
+    p = TexturePixels(&dst);
     EXPECT_EQ(p[1], (200 * 128) / 255);
 
     EXPECT_FALSE(dst.CopyPartFromAnotherTexture(nullptr, 0, 0, 1, 1, 0, 0, 1, 1, 0, nullptr));
@@ -155,7 +141,7 @@ TEST_F(EngTextureEditTest, AlphaCopyNeverLowersAndCountsRowsFromTheBottom)
     ASSERT_TRUE(MakeTexture(&src, 2, 2, 1, s));
     ASSERT_TRUE(MakeSolid(&dst, 4, 1, 2, 3, 50));
     ASSERT_TRUE(dst.CopyAlphaChannelFromAnotherTexture(&src, 0, 0, -1, -1, 0, 0, -1, -1));
-    std::vector<unsigned char> p = Texels(&dst);
+    std::vector<unsigned char> p = TexturePixels(&dst);
     EXPECT_EQ(p[3], 200);
     EXPECT_EQ(p[15 * 4 + 3], 50);  // 20 is lower than 50
     EXPECT_EQ(p[0], 1);
@@ -164,7 +150,7 @@ TEST_F(EngTextureEditTest, AlphaCopyNeverLowersAndCountsRowsFromTheBottom)
     EngTexture fresh;
     ASSERT_TRUE(MakeSolid(&fresh, 4, 0, 0, 0, 0));
     ASSERT_TRUE(fresh.CopyAlphaChannelFromAnotherTexture(&src, 0, 0, 2, 2, 0, 0, 2, 2));
-    p = Texels(&fresh);
+    p = TexturePixels(&fresh);
     EXPECT_EQ(p[(2 * 4 + 0) * 4 + 3], 200);
     EXPECT_EQ(p[3], 0);
     EXPECT_FALSE(fresh.CopyAlphaChannelFromAnotherTexture(&src, 0, 0, 3, 2, 0, 0, 2, 2));
@@ -176,7 +162,7 @@ TEST_F(EngTextureEditTest, WholeCopyExternalBufferAndScreenCapture)
     EngTexture src, copy;
     ASSERT_TRUE(MakeQuadrants(&src, 8));
     ASSERT_TRUE(copy.GetGL()->CopyFromTexture(&src));
-    EXPECT_EQ(Texels(&copy), Texels(&src));
+    EXPECT_EQ(TexturePixels(&copy), TexturePixels(&src));
     EXPECT_TRUE(copy.AreFullTexCoordinatesSet());
 
     std::vector<unsigned char> buffer(8 * 8 * 3, 5);
@@ -192,7 +178,7 @@ TEST_F(EngTextureEditTest, WholeCopyExternalBufferAndScreenCapture)
     EXPECT_FLOAT_EQ(coords.left, 0);
     EXPECT_FLOAT_EQ(coords.top, 1.0f - 480.0f / 512);
     EXPECT_FLOAT_EQ(coords.right, 640.0f / 1024);
-    std::vector<unsigned char> p = Texels(&screen);
+    std::vector<unsigned char> p = TexturePixels(&screen);
     EXPECT_EQ(p[1], 255);
     EXPECT_EQ(p[(479 * 1024 + 639) * 4 + 1], 255);
     EXPECT_EQ(p[(479 * 1024 + 640) * 4 + 1], 0);  // outside the window: zero
@@ -209,7 +195,7 @@ TEST_F(EngTextureEditTest, TgaImagesToAndFromTextures)
 
     tga.m_data[0] = 0x80010203u;
     ASSERT_TRUE(tga.FillTexture(&t));
-    std::vector<unsigned char> p = Texels(&t);
+    std::vector<unsigned char> p = TexturePixels(&t);
     EXPECT_EQ(p[0], 1);
     EXPECT_EQ(p[2], 3);
     EXPECT_EQ(p[3], 0x80);

@@ -25,19 +25,6 @@ protected:
         RunCommand(std::string(SystemPython()) + " " + file, &status);
         ASSERT_EQ(status, 0);
     }
-
-    // The texture's pixels as read back from OpenGL.
-    static std::vector<unsigned char> TexturePixels(EngTexture* t)
-    {
-        _EngTextureGetPixelDataInfo info;
-        memset(&info, 0, sizeof(info));
-        std::vector<unsigned char> out;
-        if (!t->PrepareToGetPixelData(&info, 0, 0))
-            return out;
-        out.assign(info.data, info.data + (size_t)info.pitch * t->GetHeight());
-        t->RestoreAfterGettingPixelData(&info);
-        return out;
-    }
 };
 
 }  // namespace

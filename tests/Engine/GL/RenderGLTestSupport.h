@@ -7,6 +7,8 @@
 
 #include <GL/glew.h>
 
+#include <string.h>
+
 #include <vector>
 
 #include "Engine/ALL/EngDevice.h"
@@ -54,6 +56,19 @@ protected:
     static std::vector<unsigned char> Rgb(int r, int g, int b)
     {
         return {(unsigned char)r, (unsigned char)g, (unsigned char)b};
+    }
+
+    // The texture's pixels as read back from OpenGL (empty when they cannot be read).
+    static std::vector<unsigned char> TexturePixels(EngTexture* t)
+    {
+        _EngTextureGetPixelDataInfo info;
+        memset(&info, 0, sizeof(info));
+        std::vector<unsigned char> out;
+        if (!t->PrepareToGetPixelData(&info, 0, 0))
+            return out;
+        out.assign(info.data, info.data + (size_t)info.pitch * t->GetHeight());
+        t->RestoreAfterGettingPixelData(&info);
+        return out;
     }
 
     // A texture of the given power-of-two size filled from RGBA (or RGB) bytes.

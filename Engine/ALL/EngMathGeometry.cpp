@@ -185,6 +185,31 @@ char EngMathIsPointInArea(const _Vector2d *point, const _Dimension *area)
 	return EngMathIsPointInArea(point->x, point->y, area);
 }
 
+namespace
+{
+// The shared bodies of the float and integer forms; the second form also copies the rectangle.
+template <typename Dimension, typename Vars>
+void FillVars(const Dimension *dim, Vars *vars)
+{
+	vars->center_x = dim->x + dim->w / 2;
+	vars->right = dim->x + dim->w;
+	vars->center_y = dim->y + dim->h / 2;
+	vars->bottom = dim->y + dim->h;
+	vars->half_w = dim->w / 2;
+	vars->half_h = dim->h / 2;
+}
+
+template <typename Dimension, typename Vars2>
+void FillVars2(const Dimension *dim, Vars2 *vars)
+{
+	vars->x = dim->x;
+	vars->y = dim->y;
+	vars->w = dim->w;
+	vars->h = dim->h;
+	FillVars(dim, vars);
+}
+} // namespace
+
 void EngMathFillDimensionVars(const _Dimension *dim, _DimensionVars *vars)
 {
 	if (!dim || !vars)
@@ -192,12 +217,7 @@ void EngMathFillDimensionVars(const _Dimension *dim, _DimensionVars *vars)
 		DebugStandardError(__PRETTY_FUNCTION__, DEBUG_STD_ERR_BAD_PARAMETERS);
 		return;
 	}
-	vars->center_x = dim->x + dim->w / 2;
-	vars->right = dim->x + dim->w;
-	vars->center_y = dim->y + dim->h / 2;
-	vars->bottom = dim->y + dim->h;
-	vars->half_w = dim->w / 2;
-	vars->half_h = dim->h / 2;
+	FillVars(dim, vars);
 }
 
 void EngMathFillDimensionVars(const _IDimension *dim, _IDimensionVars *vars)
@@ -207,12 +227,7 @@ void EngMathFillDimensionVars(const _IDimension *dim, _IDimensionVars *vars)
 		DebugStandardError(__PRETTY_FUNCTION__, DEBUG_STD_ERR_BAD_PARAMETERS);
 		return;
 	}
-	vars->center_x = dim->x + dim->w / 2;
-	vars->right = dim->x + dim->w;
-	vars->center_y = dim->y + dim->h / 2;
-	vars->bottom = dim->y + dim->h;
-	vars->half_w = dim->w / 2;
-	vars->half_h = dim->h / 2;
+	FillVars(dim, vars);
 }
 
 void EngMathFillDimensionVars2(const _Dimension *dim, _DimensionVars2 *vars)
@@ -222,16 +237,7 @@ void EngMathFillDimensionVars2(const _Dimension *dim, _DimensionVars2 *vars)
 		DebugStandardError(__PRETTY_FUNCTION__, DEBUG_STD_ERR_BAD_PARAMETERS);
 		return;
 	}
-	vars->x = dim->x;
-	vars->center_x = dim->x + dim->w / 2;
-	vars->right = dim->x + dim->w;
-	vars->y = dim->y;
-	vars->center_y = dim->y + dim->h / 2;
-	vars->bottom = dim->y + dim->h;
-	vars->w = dim->w;
-	vars->h = dim->h;
-	vars->half_w = dim->w / 2;
-	vars->half_h = dim->h / 2;
+	FillVars2(dim, vars);
 }
 
 void EngMathFillDimensionVars2(const _IDimension *dim, _IDimensionVars2 *vars)
@@ -241,14 +247,5 @@ void EngMathFillDimensionVars2(const _IDimension *dim, _IDimensionVars2 *vars)
 		DebugStandardError(__PRETTY_FUNCTION__, DEBUG_STD_ERR_BAD_PARAMETERS);
 		return;
 	}
-	vars->x = dim->x;
-	vars->center_x = dim->x + dim->w / 2;
-	vars->right = dim->x + dim->w;
-	vars->y = dim->y;
-	vars->center_y = dim->y + dim->h / 2;
-	vars->bottom = dim->y + dim->h;
-	vars->w = dim->w;
-	vars->h = dim->h;
-	vars->half_w = dim->w / 2;
-	vars->half_h = dim->h / 2;
+	FillVars2(dim, vars);
 }

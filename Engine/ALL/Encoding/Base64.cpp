@@ -17,37 +17,22 @@ char Base64::create_map()
 	return 1;
 }
 
+// One group of up to three bytes as four characters; a short last group is padded with '='.
+static void EncodeGroup(const unsigned char *in3, int bytes, char *out4)
+{
+	unsigned b0 = in3[0], b1 = bytes > 1 ? in3[1] : 0, b2 = bytes > 2 ? in3[2] : 0;
+	out4[0] = Base64::BASE64_TABLE[b0 >> 2];
+	out4[1] = Base64::BASE64_TABLE[((b0 & 3) << 4) | (b1 >> 4)];
+	out4[2] = bytes > 1 ? Base64::BASE64_TABLE[((b1 & 15) << 2) | (b2 >> 6)] : '=';
+	out4[3] = bytes > 2 ? Base64::BASE64_TABLE[b2 & 63] : '=';
+}
+
 void Base64::Encode(const unsigned char *input, int count, char *output)
 {
 	if (input == NULL || count < 1 || output == NULL)
 		return;
-	int o = 0;
-	int i = 0;
-	for (; i + 3 <= count; i += 3)
-	{
-		unsigned b0 = input[i], b1 = input[i + 1], b2 = input[i + 2];
-		output[o++] = BASE64_TABLE[b0 >> 2];
-		output[o++] = BASE64_TABLE[((b0 & 3) << 4) | (b1 >> 4)];
-		output[o++] = BASE64_TABLE[((b1 & 15) << 2) | (b2 >> 6)];
-		output[o++] = BASE64_TABLE[b2 & 63];
-	}
-	int left = count - i;
-	if (left == 1)
-	{
-		unsigned b0 = input[i];
-		output[o++] = BASE64_TABLE[b0 >> 2];
-		output[o++] = BASE64_TABLE[(b0 & 3) << 4];
-		output[o++] = '=';
-		output[o++] = '=';
-	}
-	else if (left == 2)
-	{
-		unsigned b0 = input[i], b1 = input[i + 1];
-		output[o++] = BASE64_TABLE[b0 >> 2];
-		output[o++] = BASE64_TABLE[((b0 & 3) << 4) | (b1 >> 4)];
-		output[o++] = BASE64_TABLE[(b1 & 15) << 2];
-		output[o++] = '=';
-	}
+	for (int i = 0; i < count; i += 3)
+		EncodeGroup(input + i, count - i < 3 ? count - i : 3, output + 4 * (i / 3));
 }
 
 void Base64::Decode(const char *input, int count, unsigned char *output, int &decoded_count)

@@ -15,36 +15,27 @@ void EngTriangleList::DrawTrianglesSet_GL(unsigned int first, unsigned int count
     } else {
         m_bound_texture = nullptr;
     }
-    switch ((int)m_type) {
-    case 1:
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 0, m_positions);
-        break;
-    case 3:
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_NORMAL_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 0, m_positions);
-        glNormalPointer(GL_FLOAT, 0, m_normals);
-        glTexCoordPointer(2, GL_FLOAT, 0, m_tcs);
-        break;
-    case 5:
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 0, m_positions);
-        glTexCoordPointer(2, GL_FLOAT, 0, m_tcs);
-        glColorPointer(4, GL_FLOAT, 0, m_colours);
-        break;
-    case 7:
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 0, m_positions);
-        glColorPointer(4, GL_FLOAT, 0, m_colours);
-        break;
-    default:
+    // Positions always; normals, texture coordinates and colours as the type has them.
+    if (m_type != 1 && m_type != 3 && m_type != 5 && m_type != 7) {
         DebugErrorAlt(__PRETTY_FUNCTION__, "Type %d not implemented yet", (int)m_type);
         return;
+    }
+    const bool normals = m_type == 3;
+    const bool tcs = m_type == 3 || m_type == 5;
+    const bool colours = m_type == 5 || m_type == 7;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, m_positions);
+    if (normals) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_FLOAT, 0, m_normals);
+    }
+    if (tcs) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, m_tcs);
+    }
+    if (colours) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_FLOAT, 0, m_colours);
     }
     // Never read past the arrays.
     if (first < m_num_triangles) {
@@ -53,11 +44,11 @@ void EngTriangleList::DrawTrianglesSet_GL(unsigned int first, unsigned int count
         glDrawArrays(GL_TRIANGLES, (GLint)(3 * first), (GLsizei)(3 * count));
     }
     glDisableClientState(GL_VERTEX_ARRAY);
-    if (m_type == 3)
+    if (normals)
         glDisableClientState(GL_NORMAL_ARRAY);
-    if (m_type == 3 || m_type == 5)
+    if (tcs)
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    if (m_type == 5 || m_type == 7)
+    if (colours)
         glDisableClientState(GL_COLOR_ARRAY);
     if (m_type == 1)
         glEnable(GL_TEXTURE_2D);

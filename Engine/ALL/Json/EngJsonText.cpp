@@ -78,47 +78,34 @@ static void WriteValue(const json::UnknownElement &value, int depth, std::string
 	switch (value.type())
 	{
 	case nlohmann::json::value_t::object:
+	case nlohmann::json::value_t::array:
 	{
+		// Objects and arrays are laid out alike; only objects name their members.
+		const bool object = value.is_object();
+		const char *brackets = object ? "{}" : "[]";
 		if (value.empty())
 		{
-			out += "{}";
+			out += brackets;
 			return;
 		}
-		out += "{\n";
+		out += brackets[0];
+		out += '\n';
 		size_t i = 0, count = value.size();
 		for (auto it = value.begin(); it != value.end(); ++it, ++i)
 		{
 			WriteIndent(depth + 1, out);
-			WriteString(it.key(), out);
-			out += " : ";
+			if (object)
+			{
+				WriteString(it.key(), out);
+				out += " : ";
+			}
 			WriteValue(it.value(), depth + 1, out);
 			if (i + 1 < count)
 				out += ',';
 			out += '\n';
 		}
 		WriteIndent(depth, out);
-		out += '}';
-		return;
-	}
-	case nlohmann::json::value_t::array:
-	{
-		if (value.empty())
-		{
-			out += "[]";
-			return;
-		}
-		out += "[\n";
-		size_t i = 0, count = value.size();
-		for (const auto &element : value)
-		{
-			WriteIndent(depth + 1, out);
-			WriteValue(element, depth + 1, out);
-			if (++i < count)
-				out += ',';
-			out += '\n';
-		}
-		WriteIndent(depth, out);
-		out += ']';
+		out += brackets[1];
 		return;
 	}
 	case nlohmann::json::value_t::string: WriteString(value.get_ref<const std::string &>(), out); return;

@@ -1,0 +1,32 @@
+# Platform services: display modes and the display-settings module with its start-up dialog, web
+# links, clipboard, sleep and wake, input devices, sound effects and background music.
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0 gio-unix-2.0)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(ALUT REQUIRED IMPORTED_TARGET freealut)
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+if(NOT TARGET PkgConfig::GTK3)
+  pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+endif()
+
+target_sources(eng_platform PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngResModes.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngResModes_LNX.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Modules/Resolution.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Modules/UpdaterLink.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngGui_LNX.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/ResolutionDialog_LNX.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/Various.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngVarious_LNX.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngPowerEvents_LNX.cpp
+)
+target_link_libraries(eng_platform PUBLIC PkgConfig::GIO PkgConfig::GTK3 PkgConfig::OPENAL PkgConfig::ALUT
+  PkgConfig::MPG123)
+
+if(TARVO_TESTS)
+  tarvo_test(platform_resolution_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Multi_Engine/Modules/ResolutionTest.cpp
+    LIBS tarvo_gl_test_support LABELS gl)
+  tarvo_test(platform_resmodes_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngResModesTest.cpp
+    LIBS tarvo_gl_test_support PkgConfig::X11 Xrandr LABELS gl)
+endif()

@@ -6,6 +6,18 @@
 #include "Engine/ALL/EngTga.h"
 #include "Engine/GL/EngTextureGL.h"
 
+// Copies four-byte pixels between the image's BGRA order and the texture's RGBA order (the same
+// swap both ways).
+static void CopySwappingRedAndBlue(const unsigned char* from, unsigned char* to, size_t pixels)
+{
+    for (size_t i = 0; i < pixels; i++) {
+        to[i * 4] = from[i * 4 + 2];
+        to[i * 4 + 1] = from[i * 4 + 1];
+        to[i * 4 + 2] = from[i * 4];
+        to[i * 4 + 3] = from[i * 4 + 3];
+    }
+}
+
 char EngTga::UpdateTexCharBufferFromGlTexture_GL(EngTexture* texture, unsigned char* buffer, unsigned int size)
 {
     if (!texture || !buffer || size == 0) {
@@ -34,12 +46,7 @@ char EngTga::UpdateTexCharBufferFromGlTexture_GL(EngTexture* texture, unsigned c
         gl->FreeAllocatedTextureImageData();
         return 0;
     }
-    for (unsigned int i = 0; i < needed / 4; i++) {
-        buffer[i * 4] = copy[i * 4 + 2];
-        buffer[i * 4 + 1] = copy[i * 4 + 1];
-        buffer[i * 4 + 2] = copy[i * 4];
-        buffer[i * 4 + 3] = copy[i * 4 + 3];
-    }
+    CopySwappingRedAndBlue(copy, buffer, needed / 4);
     gl->FreeAllocatedTextureImageData();
     return 1;
 }
@@ -80,13 +87,7 @@ char EngTga::FillTexture_GL(EngTexture* texture)
         gl->FreeAllocatedTextureImageData();
         return 0;
     }
-    const unsigned char* src = (const unsigned char*)m_data;
-    for (size_t i = 0; i < (size_t)m_width * m_height; i++) {
-        copy[i * 4] = src[i * 4 + 2];
-        copy[i * 4 + 1] = src[i * 4 + 1];
-        copy[i * 4 + 2] = src[i * 4];
-        copy[i * 4 + 3] = src[i * 4 + 3];
-    }
+    CopySwappingRedAndBlue((const unsigned char*)m_data, copy, (size_t)m_width * m_height);
     char result = gl->UpdateTextureFromAllocatedImageData();
     gl->FreeAllocatedTextureImageData();
     return result;

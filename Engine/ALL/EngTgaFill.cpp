@@ -85,21 +85,9 @@ char EngTga::FillFromData(int srcWidth, int srcHeight, int srcBpp, int fromX, in
         for (int j = 0; j < toWidth; j++) {
             int sx = (int)((float)j * fromWidth / toWidth) + startX;
             int srcCol = flipX ? srcWidth - 1 - sx : sx;
-            size_t index = (size_t)srcRow * srcWidth + srcCol;
-            int sb, sg, sr, sa;
-            if (srcBpp == 32) {
-                const unsigned char* s = data + index * 4;
-                sb = s[0];
-                sg = s[1];
-                sr = s[2];
-                sa = s[3];
-            } else {
-                const unsigned char* s = data + index * 3;
-                sb = s[0];
-                sg = s[1];
-                sr = s[2];
-                sa = 255;
-            }
+            const unsigned char* s = data + ((size_t)srcRow * srcWidth + srcCol) * (srcBpp / 8);
+            int sb = s[0], sg = s[1], sr = s[2];
+            int sa = (srcBpp == 32) ? s[3] : 255;
             unsigned char* d = (unsigned char*)&m_data[(size_t)r * m_width + toX + j];
             int a = ApplyLevel(sa, level, invertLevel);
             if (alphaOnly) {

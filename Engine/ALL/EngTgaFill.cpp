@@ -271,21 +271,16 @@ char EngTga::FillFromTextureData_GL(int fromX, int fromY, int fromWidth, int fro
             switch ((int)mode) {
             case 0:
             case 1:
-                d[0] = (unsigned char)B;
-                d[1] = (unsigned char)G;
-                d[2] = (unsigned char)R;
-                break;
             case 2:
-                d[0] = (unsigned char)B;
-                d[1] = (unsigned char)G;
-                d[2] = (unsigned char)R;
-                d[3] = (unsigned char)A;
-                break;
             case 3:
+                // Plain copies: mode 2 also takes the alpha, mode 3 its inverse.
                 d[0] = (unsigned char)B;
                 d[1] = (unsigned char)G;
                 d[2] = (unsigned char)R;
-                d[3] = (unsigned char)(255 - A);
+                if (mode == 2)
+                    d[3] = (unsigned char)A;
+                else if (mode == 3)
+                    d[3] = (unsigned char)(255 - A);
                 break;
             default: {
                 if (bytes == 4 && A == 0)

@@ -1,0 +1,9 @@
+# Checks of the generated sprites, pictures, interface atlas, flags, icons, font, sounds, music
+# and language files (made by the `gamedata` target of 05_gamedata.cmake).
+if(TARVO_TESTS)
+  add_test(NAME gamedata_assets
+    COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
+            ${TARVO_SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/tools/test_assets.py)
+  set_tests_properties(gamedata_assets PROPERTIES
+    ENVIRONMENT "TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARVO_RESOURCES_DIR=${TARVO_RESOURCES_DIR}")
+endif()

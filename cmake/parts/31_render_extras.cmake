@@ -1,0 +1,20 @@
+# Rendering extras: lights and the material filler, particle systems, animated pictures with
+# their JSON files, and DirectX text meshes.
+target_sources(eng_render PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngLights.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/GL/EngLightsGL.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMaterials.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/Particles/EngParticles.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/GL/EngParticlesGL.cpp
+)
+
+tarvo_test(render_extras_gl_tests
+  SOURCES
+    tests/Engine/GL/EngLightsGLTest.cpp
+    tests/Engine/GL/EngParticlesGLTest.cpp
+  LIBS tarvo_gl_test_support LABELS gl)
+
+tarvo_test(render_extras_tests
+  SOURCES
+    tests/Engine/ALL/Particles/EngParticlesTest.cpp
+  LIBS tarvo_gl_test_support LABELS render)

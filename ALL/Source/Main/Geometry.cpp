@@ -82,15 +82,19 @@ char GeometryRectangleToRectangleIntersect(int x1, int y1, int x2, int y2, int x
 	return x1 <= x4 && x3 <= x2 && y1 <= y4 && y3 <= y2;
 }
 
+// The side of the rectangle's edge from corner k to the next that the point lies on: negative
+// is outside.
+static long long SideOfEdge(const GRectangle* rect, int k, int x, int y)
+{
+	const _IVector2d& p = rect->corners[k];
+	const _IVector2d& q = rect->corners[(k + 1) & 3];
+	return (long long)(y - p.y) * (q.x - p.x) - (long long)(x - p.x) * (q.y - p.y);
+}
+
 char GeometryRotatedRectangleToPointIntersect(const GRectangle* rect, int x, int y)
 {
 	for (int k = 0; k < 4; k++)
-	{
-		const _IVector2d& p = rect->corners[k];
-		const _IVector2d& q = rect->corners[(k + 1) & 3];
-		long long side = (long long)(y - p.y) * (q.x - p.x) - (long long)(x - p.x) * (q.y - p.y);
-		if (side < 0) return 0;
-	}
+		if (SideOfEdge(rect, k, x, y) < 0) return 0;
 	return 1;
 }
 
@@ -152,10 +156,7 @@ char GeometryRotatedRectangleToCircleIntersect(const GRectangle* rect, int x, in
 	int outside_count = 0, outside_edge = -1;
 	for (int k = 0; k < 4; k++)
 	{
-		const _IVector2d& p = rect->corners[k];
-		const _IVector2d& q = rect->corners[(k + 1) & 3];
-		long long side = (long long)(y - p.y) * (q.x - p.x) - (long long)(x - p.x) * (q.y - p.y);
-		if (side < 0)
+		if (SideOfEdge(rect, k, x, y) < 0)
 		{
 			outside_count++;
 			outside_edge = k;

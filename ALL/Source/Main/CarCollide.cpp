@@ -31,6 +31,15 @@ void Car::CollisionWithWall(char car, char* corners)
 	for (int k = 0; k < 4; k++) hit[k] = corners && corners[k] == ALPHA_WALL;
 
 	char pushed = 0, turned = 0;
+	// One wheel on the wall: turn away from it and step sideways, to the left (side -1) or the
+	// right (side 1) of the new heading.
+	auto glance = [&](float turn, float side) {
+		m.heading += turn;
+		m.x += sinf(m.heading + side * CAR_HALF_PI) * 0.2f * size;
+		m.y += cosf(m.heading + side * CAR_HALF_PI) * 0.2f * size;
+		pushed = turned = 1;
+	};
+	const float turn = s0 * CAR_WALL_TURN;
 	if (m.speed > 0.0f)
 	{
 		if (hit[0] && hit[1])
@@ -39,20 +48,8 @@ void Car::CollisionWithWall(char car, char* corners)
 			m.y += m.heading_cos * 0.3f * size;
 			pushed = 1;
 		}
-		else if (hit[1])
-		{
-			m.heading += s0 * CAR_WALL_TURN;
-			m.x += sinf(m.heading - CAR_HALF_PI) * 0.2f * size;
-			m.y += cosf(m.heading - CAR_HALF_PI) * 0.2f * size;
-			pushed = turned = 1;
-		}
-		else if (hit[0])
-		{
-			m.heading -= s0 * CAR_WALL_TURN;
-			m.x += sinf(m.heading + CAR_HALF_PI) * 0.2f * size;
-			m.y += cosf(m.heading + CAR_HALF_PI) * 0.2f * size;
-			pushed = turned = 1;
-		}
+		else if (hit[1]) glance(turn, -1.0f);
+		else if (hit[0]) glance(-turn, 1.0f);
 	}
 	else
 	{
@@ -62,20 +59,8 @@ void Car::CollisionWithWall(char car, char* corners)
 			m.y -= m.heading_cos * 0.3f * size;
 			pushed = 1;
 		}
-		else if (hit[2])
-		{
-			m.heading -= s0 * CAR_WALL_TURN;
-			m.x += sinf(m.heading - CAR_HALF_PI) * 0.2f * size;
-			m.y += cosf(m.heading - CAR_HALF_PI) * 0.2f * size;
-			pushed = turned = 1;
-		}
-		else if (hit[3])
-		{
-			m.heading += s0 * CAR_WALL_TURN;
-			m.x += sinf(m.heading + CAR_HALF_PI) * 0.2f * size;
-			m.y += cosf(m.heading + CAR_HALF_PI) * 0.2f * size;
-			pushed = turned = 1;
-		}
+		else if (hit[2]) glance(-turn, -1.0f);
+		else if (hit[3]) glance(turn, 1.0f);
 	}
 	if (!pushed) return;
 	if (turned) UpdateVariablesAfterRotChange(car);

@@ -13,10 +13,7 @@ Controls::Controls(GameRaceLink* game_link)
 	game = game_link;
 	car = game ? game->GetCar() : nullptr;
 	DebugAssertAlt(car != nullptr, ENG_FUNC, "No car.");
-	memset(steer_left, 0, sizeof(steer_left));
-	memset(steer_right, 0, sizeof(steer_right));
-	memset(accelerate, 0, sizeof(accelerate));
-	memset(speed_value, 0, sizeof(speed_value));
+	Reset();
 	steer_axis_in_use = 0;
 	speed_input_used = 0;
 }

@@ -7,3 +7,12 @@ if(TARVO_TESTS)
   set_tests_properties(gamedata_assets PROPERTIES
     ENVIRONMENT "TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARVO_RESOURCES_DIR=${TARVO_RESOURCES_DIR}")
 endif()
+
+# The same files through the engine's own readers (textures, TGA, JPEG, PNG, BMP, the font and
+# the language texts), in a window with the OpenGL device.
+tarvo_test(gamedata_load_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/tools/GameDataLoadTest.cpp
+  LIBS tarvo_gl_test_support LABELS gl data)
+if(TARGET gamedata_load_tests)
+  add_dependencies(gamedata_load_tests gamedata)
+endif()

@@ -180,16 +180,22 @@ static float MoveComponents(float *position, const float *target, int n, float s
 	return f;
 }
 
-char EngMiscMoveVectorAtSpeed(_Vector3d *position, const _Vector3d *target, float speed, float *fraction)
+// Moves n components and says whether they arrived, with the fraction of the way moved.
+static char MoveArriving(float *position, const float *target, int n, float speed, float *fraction)
 {
-	if (position == NULL || target == NULL)
-		return 0;
-	float f = MoveComponents(&position->x, &target->x, 3, speed);
+	float f = MoveComponents(position, target, n, speed);
 	if (f < 0.0f)
 		return 1;
 	if (fraction)
 		*fraction = f;
 	return f == 1.0f;
+}
+
+char EngMiscMoveVectorAtSpeed(_Vector3d *position, const _Vector3d *target, float speed, float *fraction)
+{
+	if (position == NULL || target == NULL)
+		return 0;
+	return MoveArriving(&position->x, &target->x, 3, speed, fraction);
 }
 
 char EngMiscMoveVectorAtSpeed2(_Vector3d *position, const _Vector3d *target, float speed, float tolerance)
@@ -214,12 +220,7 @@ char EngMiscMoveVectorAtSpeed4D(_Vector4d *position, const _Vector4d *target, fl
 {
 	if (position == NULL || target == NULL)
 		return 0;
-	float f = MoveComponents(&position->x, &target->x, 4, speed);
-	if (f < 0.0f)
-		return 1;
-	if (fraction)
-		*fraction = f;
-	return f == 1.0f;
+	return MoveArriving(&position->x, &target->x, 4, speed, fraction);
 }
 
 char EngMiscHasTimeRepeated(double *next_time, double interval)

@@ -7,6 +7,12 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 
+// Sleep and wake notifications come with the platform services, when they are built.
+#if __has_include("Engine/LNX/EngPowerEvents_LNX.h")
+#include "Engine/LNX/EngPowerEvents_LNX.h"
+#define ENG_HAVE_POWER_EVENTS 1
+#endif
+
 // Window managers report no end of a live resize: a size settles after this long unchanged.
 static const double eng_resize_settle_seconds = 0.25;
 static char eng_resize_pending = 0;
@@ -153,6 +159,9 @@ char EngWindow_EventsRunLoop_LNX()
     }
   }
   EngEventsServeSettledResize();
+#ifdef ENG_HAVE_POWER_EVENTS
+  EngPowerEventsServe_LNX();
+#endif
   return 1;
 }
 

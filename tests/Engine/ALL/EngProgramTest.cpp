@@ -210,6 +210,7 @@ TEST_F(EngProgramWindowTest, AResolutionChangeIsServedByTheNextPass)
 
 TEST_F(EngProgramWindowTest, TimeStepIsTheMeasuredPassAndTheClockAdvances)
 {
+  program.ConstantFrameRateLoopImmediateResponseToInput(0);
   program.exit_after_ticks = 30;
   EXPECT_EQ(program.RunMainLoop(), 0);
   ASSERT_EQ(program.ticks, 30);
@@ -246,6 +247,8 @@ TEST_F(EngProgramWindowTest, ALongPassGivesALongTimeStepAndInputEndsTheWait)
 
 TEST_F(EngProgramWindowTest, MinimumSleepCountSleepsEvenWhenLate)
 {
+  // Pointer moves of other programs on the shared server must not end the wait early.
+  program.ConstantFrameRateLoopImmediateResponseToInput(0);
   program.ConstantFrameRateLoopSetMinimumSleepAmount(3);
   program.exit_after_ticks = 4;
   program.on_tick = [this] {
@@ -258,6 +261,7 @@ TEST_F(EngProgramWindowTest, MinimumSleepCountSleepsEvenWhenLate)
 
 TEST_F(EngProgramWindowTest, AdjustmentRaisesTheRateWhenPassesIdle)
 {
+  program.ConstantFrameRateLoopImmediateResponseToInput(0);
   program.ConstantFrameRateLoopSetMinimumSleepAmount(10);
   program.ConstantFrameRateLoopAdjustFrameRateForHighPerformanceWithoutHogging();
   program.exit_after_ticks = 40;

@@ -70,6 +70,12 @@ protected:
     ASSERT_EQ(system(command), 0) << command;
   }
 
+  // Keys go to the focused window: take the focus back first, in case another program's
+  // window took it on the shared server.
+  void Keys(const char* keys) { Xdotool("windowfocus --sync %lu %s", window_id, keys); }
+  // Clicks go to the window under the pointer: raise ours first, for the same reason.
+  void Mouse(const char* actions) { Xdotool("windowraise %lu %s", window_id, actions); }
+
   // Pumps until the program has seen at least n events (or 3 s passed); the events, moves left out
   // unless asked for.
   std::vector<Event> Collect(size_t n, bool with_moves = false)
@@ -123,7 +129,7 @@ TEST_F(EngEventsTest, TypedKeysGiveKeyCodesAndCharacters)
   for (const Case& c : cases)
   {
     program.inputs.clear();
-    Xdotool("key %s", c.keys);
+    Keys((std::string("key ") + c.keys).c_str());
     EXPECT_EQ(Collect(c.events.size()), c.events) << c.keys;
   }
   EXPECT_EQ(eng_key_down[65], 0);
@@ -133,20 +139,20 @@ TEST_F(EngEventsTest, TypedKeysGiveKeyCodesAndCharacters)
 TEST_F(EngEventsTest, HeldKeysAndModifiersShowInTheKeyStates)
 {
   Open(0);
-  Xdotool("keydown shift keydown b");
+  Keys("keydown shift keydown b");
   Collect(2);
   EXPECT_EQ(eng_key_down['B'], 2);
   EXPECT_EQ(eng_key_down[ENG_KEY_SHIFT], 2);
-  Xdotool("keyup b keyup shift");
+  Keys("keyup b keyup shift");
   Collect(3);
   EXPECT_EQ(eng_key_down['B'], 0);
   EXPECT_EQ(eng_key_down[ENG_KEY_SHIFT], 0);
   // Ctrl is the engine's Command, Alt its Option.
-  Xdotool("keydown ctrl keydown alt");
+  Keys("keydown ctrl keydown alt");
   GLTestWindow::PumpEvents(0.2);
   EXPECT_EQ(eng_key_down[ENG_KEY_COMMAND], 2);
   EXPECT_EQ(eng_key_down[ENG_KEY_OPTION], 2);
-  Xdotool("keyup alt keyup ctrl");
+  Keys("keyup alt keyup ctrl");
   GLTestWindow::PumpEvents(0.2);
   EXPECT_EQ(eng_key_down[ENG_KEY_COMMAND], 0);
   EXPECT_EQ(eng_key_down[ENG_KEY_OPTION], 0);
@@ -161,48 +167,48 @@ TEST_F(EngEventsTest, MouseMovesButtonsAndWheel)
   EXPECT_EQ(moves.back(), (Event{1, 100, 50}));
 
   program.inputs.clear();
-  Xdotool("mousedown 1");
+  Mouse("mousedown 1");
   Collect(1);
   EXPECT_EQ(eng_key_down[ENG_KEY_MOUSE_LEFT], 2);
-  Xdotool("mouseup 1");
+  Mouse("mouseup 1");
   EXPECT_EQ(Collect(2), (std::vector<Event>{{2, 0, 1}, {2, 0, 0}}));
   EXPECT_EQ(eng_key_down[ENG_KEY_MOUSE_LEFT], 0);
 
   program.inputs.clear();
-  Xdotool("click 3");
+  Mouse("click 3");
   EXPECT_EQ(Collect(2), (std::vector<Event>{{2, 1, 1}, {2, 1, 0}}));
   program.inputs.clear();
-  Xdotool("click 2");
+  Mouse("click 2");
   EXPECT_EQ(Collect(2), (std::vector<Event>{{2, 2, 1}, {2, 2, 0}}));
 
   // Up and down the wheel.
   program.inputs.clear();
-  Xdotool("click 4");
-  Xdotool("click 5");
+  Mouse("click 4");
+  Mouse("click 5");
   EXPECT_EQ(Collect(2), (std::vector<Event>{{4, 1, 0}, {4, -1, 0}}));
 }
 
 TEST_F(EngEventsTest, LeftClickWithTheEngineControlIsARightClick)
 {
   Open(0);
-  Xdotool("keydown super mousedown 1");
+  Keys("keydown super mousedown 1");
   Collect(1);
   EXPECT_EQ(eng_key_down[ENG_KEY_MOUSE_RIGHT], 2);
-  Xdotool("mouseup 1 keyup super");
+  Keys("mouseup 1 keyup super");
   EXPECT_EQ(Collect(2), (std::vector<Event>{{2, 1, 1}, {2, 1, 0}}));
 }
 
 TEST_F(EngEventsTest, DoubleClickWithTheFlag)
 {
   Open(1);
-  Xdotool("click --repeat 2 --delay 80 1");
+  Mouse("click --repeat 2 --delay 80 1");
   EXPECT_EQ(Collect(3), (std::vector<Event>{{2, 0, 1}, {2, 0, 0}, {3, 0, 1}}));
 }
 
 TEST_F(EngEventsTest, DoubleClickWithoutTheFlagIsTwoClicks)
 {
   Open(0);
-  Xdotool("click --repeat 2 --delay 80 1");
+  Mouse("click --repeat 2 --delay 80 1");
   EXPECT_EQ(Collect(4), (std::vector<Event>{{2, 0, 1}, {2, 0, 0}, {2, 0, 1}, {2, 0, 0}}));
 }
 
@@ -210,12 +216,12 @@ TEST_F(EngEventsTest, CtrlQNotTakenByTheProgramQuits)
 {
   Open(0);
   program.input_result = 1;  // the program takes it: nothing happens
-  Xdotool("key ctrl+q");
+  Keys("key ctrl+q");
   std::vector<Event> taken = Collect(3);
   EXPECT_EQ(taken, (std::vector<Event>{{5, 'Q', 0}, {7, 'q', 0}, {6, 'Q', 0}}));
   EXPECT_EQ(eng_main_program, &program);
   program.input_result = 0;
-  Xdotool("key ctrl+q");
+  Keys("key ctrl+q");
   double end = EngMainUpdateCurrentTime() + 3.0;
   while (eng_main_program && EngMainUpdateCurrentTime() < end)
     GLTestWindow::PumpEvents(0.02);
@@ -259,7 +265,7 @@ TEST_F(EngEventsTest, CtrlShiftFTogglesFullScreenOnTheRelease)
 {
   Open(0);
   // xdotool lets go of the modifiers before the F: the toggle still belongs to that press.
-  Xdotool("key ctrl+shift+f");
+  Keys("key ctrl+shift+f");
   double end = EngMainUpdateCurrentTime() + 3.0;
   while (eng_main_window_windowed && EngMainUpdateCurrentTime() < end)
     GLTestWindow::PumpEvents(0.02);

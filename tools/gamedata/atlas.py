@@ -233,7 +233,7 @@ def list_face(w, h):
     W, H = c.a.shape[1], c.a.shape[0]
     band = np.zeros((H, W))
     y = (np.arange(H) + 0.5) / K
-    rows = (y > 0.115 * h) & (y < 0.155 * h)
+    rows = (y > 0.112 / 0.187 * h) & (y < 0.154 / 0.187 * h)
     band[rows, int(3 * K):W - int(3 * K)] = 1.0
     c.over((0.35, 0.5, 0.8), drawing.blur(band, K) * 0.8)
     return c

@@ -135,15 +135,33 @@ def laurel(w=256, h=192, ss=3):
     gen = rng(SEED + 9)
     c = Canvas(W, H)
     c.over(night(W, H, gen, top=(0.07, 0.1, 0.18), bottom=(0.02, 0.03, 0.06)), np.ones((H, W)))
-    leaves = Layer(W, H, 1, unit=(1.0, 1.0))
+    leaves = Layer(W, H, 1, unit=(W, H))
+    stems = Layer(W, H, 1, unit=(W, H))
+    cx, cy, rx, ry = 0.5 * W, 0.47 * H, 0.19 * W, 0.36 * H
     for side in (-1, 1):
-        for i in range(9):
-            a = math.pi * (0.62 + 0.09 * i)
-            cx = 0.5 + side * 0.3 * math.cos(a) * 0.75
-            cy = 0.48 - 0.3 * math.sin(a) * -1.0 * 0.9
-            leaves.ellipse(cx, cy, 0.03, 0.05)
-    m = leaves.array()
-    shade = bevel(m, 3.0 * ss, 1.2)
+        arc = []
+        for i in range(12):
+            th = math.radians(-70 + 14 * i)              # from the bottom up round the side
+            arc.append((cx + side * rx * math.cos(th), cy - ry * math.sin(th)))
+        stems.line(arc, 0.012 * W)
+        for i in range(1, 12):
+            th = math.radians(-70 + 14 * i)
+            px, py = cx + side * rx * math.cos(th), cy - ry * math.sin(th)
+            tx, ty = -side * rx * math.sin(th), -ry * math.cos(th)
+            n = math.hypot(tx, ty)
+            tx, ty = tx / n, ty / n
+            nx, ny = ty, -tx
+            for off in (-1, 1):
+                dx, dy = tx * 0.75 + off * nx * 0.66, ty * 0.75 + off * ny * 0.66
+                d = math.hypot(dx, dy)
+                dx, dy = dx / d, dy / d
+                length, width = 0.075 * W * (0.7 + 0.03 * i), 0.02 * W
+                bx, by = px + dx * length * 0.1, py + dy * length * 0.1
+                leaves.poly([(bx, by), (bx + dx * length * 0.5 - dy * width, by + dy * length * 0.5 + dx * width),
+                             (bx + dx * length, by + dy * length),
+                             (bx + dx * length * 0.5 + dy * width, by + dy * length * 0.5 - dx * width)])
+    m = np.clip(leaves.array() + stems.array(), 0, 1)
+    shade = bevel(m, 2.0 * ss, 1.2)
     c.over(np.array([0.95, 0.78, 0.25])[None, None, :] * (0.5 + 0.5 * shade[..., None]), m)
     flag = Layer(W, H, 1, unit=(1.0, 1.0)).rect(0.41, 0.32, 0.59, 0.56).array()
     ys, xs = np.mgrid[0:H, 0:W]

@@ -251,4 +251,34 @@ def generate(ctx):
     for name in sorted(sprites):
         ctx.write(name, drawing.tga_bytes(sprites[name]))
     if ctx.preview_dir:
+        import os
+        from track_designs import TRACKS
         ctx.preview("Sprites.png", preview_sheet(sprites))
+        for design in TRACKS:
+            picture = os.path.join(ctx.out_dir, "Track%d.jpg" % design["number"])
+            if os.path.exists(picture):
+                ctx.preview("RaceView%d.png" % design["number"], race_view(picture, design, sprites))
+
+
+def race_view(track_jpeg, design, sprites_by_name, scale=2):
+    """A track picture at twice the game's 640 x 480 with the eight cars on their starting
+    places, drawn the way the race draws them (shadow, wheels, body), for a person to look at."""
+    import math as _m
+    from PIL import Image
+    W, H = 640 * scale, 480 * scale
+    view = Image.open(track_jpeg).convert("RGBA").resize((W, H), Image.LANCZOS)
+    s = design["car_size"] * scale
+    for car, ((x, y), heading) in enumerate(zip(design["slots"], design["headings"])):
+        tile = Image.new("RGBA", (CAR * 2, CAR * 2), (0, 0, 0, 0))
+        o = CAR // 2
+        sh = sprites_by_name["CarShadow.tga"].resize((int(CAR * 1.1), int(CAR * 1.1)), Image.BILINEAR)
+        tile.alpha_composite(sh, (o - int(CAR * 0.05) + 1, o - int(CAR * 0.05) + 2))
+        for cx in (0.15, 0.85):
+            tile.alpha_composite(sprites_by_name["Wheel0.tga"].resize((int(0.2 * CAR), int(0.28 * CAR))),
+                                 (o + int(round((cx - 0.1) * CAR)), o + int(round(0.04 * CAR))))
+        tile.alpha_composite(sprites_by_name["Car%d0.tga" % car], (o, o))
+        tile = tile.rotate(heading, Image.BICUBIC)
+        size = int(round(2 * s))
+        tile = tile.resize((size, size), Image.LANCZOS)
+        view.alpha_composite(tile, (int(round(x * scale - size / 2)), int(round(y * scale - size / 2))))
+    return view.convert("RGB")

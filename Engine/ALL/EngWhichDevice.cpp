@@ -57,6 +57,6 @@ const char* EngWhichDeviceGetDeviceName(char detailed)
   if (!detailed)
     return "Linux";
   static char name[64];
-  snprintf(name, sizeof(name), "Linux 0x%lx (Lim)%s", EngMiscGetOsVersion_LNX_Limited(), "");
+  snprintf(name, sizeof(name), "Linux 0x%lx (Lim)%s", EngMiscGetOsxVersion_LNX_Limited(), "");
   return name;
 }

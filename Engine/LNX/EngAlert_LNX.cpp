@@ -126,6 +126,39 @@ char EngMisc_ShowNativeOkCancelPopup_LNX(_EngMiscPopupType type, const char *tit
   return EngAlertRun(type, title ? title : "", message, ok_text ? ok_text : "Ok", cancel_text ? cancel_text : "Cancel");
 }
 
+void EngMisc_ShowNativePopupAsSheet_LNX(void *gtk_window, _EngMiscPopupType type, const char *title,
+                                        const char *message)
+{
+  // A handler answers instead, unless it is the dialog itself.
+  char forced = eng_alert_handler == EngMisc_NativeAlertDialog_LNX;
+  if (eng_alert_handler && !forced)
+  {
+    eng_alert_handler(type, title, message, nullptr, nullptr);
+    return;
+  }
+  if (forced ? !EngAlertGtkReady() : !EngAlertDesktopPresent())
+  {
+    EngAlertToStandardError(type, title, message);
+    return;
+  }
+  GtkMessageType style = type == ENG_MISC_POPUP_ERROR     ? GTK_MESSAGE_ERROR
+                         : type == ENG_MISC_POPUP_WARNING ? GTK_MESSAGE_WARNING
+                                                          : GTK_MESSAGE_INFO;
+  gchar *title_utf8 = EngAlertUtf8(title);
+  gchar *message_utf8 = EngAlertUtf8(message);
+  GtkWindow *parent = (gtk_window && GTK_IS_WINDOW(gtk_window)) ? GTK_WINDOW(gtk_window) : nullptr;
+  GtkWidget *dialog = gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, style, GTK_BUTTONS_NONE, "%s",
+                                             title_utf8);
+  if (message_utf8[0])
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", message_utf8);
+  gtk_dialog_add_button(GTK_DIALOG(dialog), "Ok", GTK_RESPONSE_OK);
+  // Closed by its button; the dialog that owns the window keeps GTK's events flowing.
+  g_signal_connect(dialog, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+  gtk_widget_show(dialog);
+  g_free(title_utf8);
+  g_free(message_utf8);
+}
+
 void EngMiscShowPopupMessage_LNX(_EngMiscPopupType type, const char *title, const char *message)
 {
   EngMisc_ShowNativePopup_LNX(type, title, message);

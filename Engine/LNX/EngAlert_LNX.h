@@ -12,6 +12,10 @@ void EngMisc_ShowNativePopup_LNX(_EngMiscPopupType type, const char *title, cons
 // (also when no alert can be shown).
 char EngMisc_ShowNativeOkCancelPopup_LNX(_EngMiscPopupType type, const char *title, const char *message,
                                          const char *ok_text, const char *cancel_text);
+// The one-button alert attached to a GTK window (a GtkWindow*) of a running GTK dialog; returns
+// at once, and nothing happens when it is closed. Without a desktop: standard error.
+void EngMisc_ShowNativePopupAsSheet_LNX(void *gtk_window, _EngMiscPopupType type, const char *title,
+                                        const char *message);
 void EngMiscShowPopupMessage_LNX(_EngMiscPopupType type, const char *title, const char *message);
 
 // Tests replace the dialog with a handler that answers at once (null restores the dialog).

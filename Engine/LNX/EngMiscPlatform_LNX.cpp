@@ -91,7 +91,7 @@ char EngMiscGetDefaultUsersName_LNX(char* buffer, int size)
 
 // System version.
 
-long EngUtilsGetOsVersion_LNX()
+long EngUtilsGetOsxVersion_LNX()
 {
   struct utsname u;
   int major = 0, minor = 0, patch = 0;
@@ -110,9 +110,9 @@ long EngUtilsGetOsVersion_LNX()
   return ((long)major << 8) | ((long)minor << 4) | (long)patch;
 }
 
-long EngMiscGetOsVersion_LNX_Limited()
+long EngMiscGetOsxVersion_LNX_Limited()
 {
-  return EngUtilsGetOsVersion_LNX();
+  return EngUtilsGetOsxVersion_LNX();
 }
 
 // Pointer acceleration: X has one pointer, so the trackpad and the mouse share its value.

@@ -8,8 +8,8 @@
 char EngMiscGetDesktopDimensions_LNX(int* x, int* y, int* width, int* height, char usable, char window_screen);
 char EngMiscGetDefaultUsersName_LNX(char* buffer, int size);
 // The kernel version as hexadecimal digits that read as its parts (0x0610 for 6.1.0).
-long EngMiscGetOsVersion_LNX_Limited();
-long EngUtilsGetOsVersion_LNX();
+long EngMiscGetOsxVersion_LNX_Limited();
+long EngUtilsGetOsxVersion_LNX();
 char EngMiscGetCursorSpeed_LNX(_EngMiscCursorSpeed* speed);
 char EngMiscSetCursorSpeed_LNX(_EngMiscCursorSpeed speed);
 char EngMiscChangeCursorSpeed_LNX(_EngMiscCursorSpeed* speed, int steps);

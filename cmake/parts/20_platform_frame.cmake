@@ -86,7 +86,7 @@ if(TARVO_TESTS)
     LIBS tarvo_gl_test_support)
   frame_screen_test(platform_alert_tests
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngAlertTest.cpp
-    LIBS tarvo_gl_test_support)
+    LIBS tarvo_gl_test_support PkgConfig::GTK3)
 endif()
 
 # The game executable.

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include <gtk/gtk.h>
+
 #include "Engine/LNX/EngAlert_LNX.h"
 
 namespace
@@ -101,5 +103,34 @@ TEST(EngAlertTest, AHandlerAnswersInsteadOfTheDialog)
   });
   EXPECT_EQ(EngMisc_ShowNativeOkCancelPopup_LNX(ENG_MISC_POPUP_INFO, nullptr, "m", nullptr, nullptr), 1);
   EXPECT_EQ(seen, "|Ok|Cancel|1");
+  EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
+}
+
+TEST(EngAlertTest, ASheetReturnsAtOnceAndClosesByItsButton)
+{
+  EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertDialog_LNX);
+  ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+  GtkWidget* owner = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_show(owner);
+  EngMisc_ShowNativePopupAsSheet_LNX(owner, ENG_MISC_POPUP_INFO, "Anti-aliasing", "Smooths the edges.");
+  GtkWidget* sheet = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (GTK_IS_MESSAGE_DIALOG(w->data))
+      sheet = GTK_WIDGET(w->data);
+  g_list_free(windows);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(sheet)), GTK_WINDOW(owner));
+  EXPECT_TRUE(gtk_widget_get_visible(sheet));
+  gtk_dialog_response(GTK_DIALOG(sheet), GTK_RESPONSE_OK);  // its button
+  windows = gtk_window_list_toplevels();
+  int dialogs = 0;
+  for (GList* w = windows; w; w = w->next)
+    dialogs += GTK_IS_MESSAGE_DIALOG(w->data) ? 1 : 0;
+  g_list_free(windows);
+  EXPECT_EQ(dialogs, 0);
+  gtk_widget_destroy(owner);
+  while (gtk_events_pending())
+    gtk_main_iteration();
   EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
 }

@@ -120,9 +120,9 @@ TEST(EngMiscPlatformTest, CursorSpeedSteps)
 
 TEST(EngMiscPlatformTest, SystemVersionReadsAsItsParts)
 {
-  long version = EngUtilsGetOsVersion_LNX();
+  long version = EngUtilsGetOsxVersion_LNX();
   EXPECT_GT(version, 0x200);
-  EXPECT_EQ(EngMiscGetOsVersion_LNX_Limited(), version);
+  EXPECT_EQ(EngMiscGetOsxVersion_LNX_Limited(), version);
 }
 
 TEST(EngMiscPlatformTest, CpuAndFrameRateLineEveryTwoSeconds)

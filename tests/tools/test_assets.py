@@ -3,12 +3,11 @@
 language files in the resources folder: every file present and well formed, and the properties
 the game relies on (sizes, 32-bit straight alpha, loops that join, a dark menu background,
 every language token the game looks up)."""
+import ctypes
 import io
 import os
 import struct
-import subprocess
 import sys
-import tempfile
 import unittest
 import wave
 
@@ -83,6 +82,51 @@ def parse_language(data):
         subs.append(cur)
         entries.setdefault(token, subs)
     return entries
+
+
+def alut_load(name):
+    """(OpenAL format, bytes, rate) of a WAV file through ALUT's loader, as the game loads it
+    (OpenAL Soft's null output gives the loader its context)."""
+    os.environ.setdefault("ALSOFT_DRIVERS", "null")
+    alut = ctypes.CDLL("libalut.so.0")
+    alut.alutLoadMemoryFromFile.restype = ctypes.c_void_p
+    if not alut.alutInit(None, None):
+        raise RuntimeError("alutInit failed")
+    try:
+        fmt, size, freq = ctypes.c_int(), ctypes.c_int(), ctypes.c_float()
+        data = alut.alutLoadMemoryFromFile(path(name).encode(), ctypes.byref(fmt), ctypes.byref(size),
+                                           ctypes.byref(freq))
+        if not data:
+            return None
+        ctypes.CDLL(None).free(ctypes.c_void_p(data))
+        return fmt.value, size.value, freq.value
+    finally:
+        alut.alutExit()
+
+
+def mpg123_decode(name):
+    """(samples as floats (n, channels), rate) of an mp3 through libmpg123, the game's decoder."""
+    lib = ctypes.CDLL("libmpg123.so.0")
+    lib.mpg123_new.restype = ctypes.c_void_p
+    lib.mpg123_init()
+    err = ctypes.c_int()
+    handle = ctypes.c_void_p(lib.mpg123_new(None, ctypes.byref(err)))
+    if not handle or lib.mpg123_open(handle, path(name).encode()) != 0:
+        raise RuntimeError("mpg123 could not open " + name)
+    rate, channels, encoding = ctypes.c_long(), ctypes.c_int(), ctypes.c_int()
+    lib.mpg123_getformat(handle, ctypes.byref(rate), ctypes.byref(channels), ctypes.byref(encoding))
+    chunks, buf, done = [], ctypes.create_string_buffer(1 << 16), ctypes.c_size_t()
+    while True:
+        result = lib.mpg123_read(handle, buf, len(buf), ctypes.byref(done))
+        chunks.append(buf.raw[:done.value])
+        if result != 0:
+            break
+    lib.mpg123_close(handle)
+    lib.mpg123_delete(handle)
+    if result != -12:                       # MPG123_DONE
+        raise RuntimeError("mpg123 stopped with %d" % result)
+    x = np.frombuffer(b"".join(chunks), dtype="<i2").astype(np.float64) / 32767.0
+    return x.reshape(-1, channels.value), rate.value
 
 
 def wav(name):
@@ -295,6 +339,15 @@ class Sounds(unittest.TestCase):
             self.assertGreater(np.abs(x).max(), 0.3, name)
             self.assertLess(np.abs(x).max(), 1.0, name)
 
+    def test_openal_loader_takes_every_sound_as_mono_16_bit(self):
+        for name in self.NAMES:
+            loaded = alut_load(name)
+            self.assertIsNotNone(loaded, name)
+            fmt, size, rate = loaded
+            self.assertEqual(fmt, 0x1101, name)          # AL_FORMAT_MONO16
+            (_, _, wav_rate, _), x = wav(name)
+            self.assertEqual((size, rate), (2 * len(x), wav_rate), name)
+
     def test_loops_join_without_a_click(self):
         for name in ["CarIdle1.wav", "CarIdle2.wav", "CarIdle3.wav", "CarIdle4.wav", "Rumble.wav"]:
             _, x = wav(name)
@@ -322,22 +375,21 @@ class Music(unittest.TestCase):
     def test_song_decodes_to_a_clean_loop_of_one_to_two_minutes(self):
         data = read("zephtune_red.mp3")
         self.assertTrue(data[:3] == b"ID3" or (data[0] == 0xFF and data[1] & 0xE0 == 0xE0))
-        with tempfile.TemporaryDirectory() as tmp:
-            out = os.path.join(tmp, "song.wav")
-            subprocess.run(["lame", "--quiet", "--decode", path("zephtune_red.mp3"), out], check=True)
-            with wave.open(out, "rb") as w:
-                rate, ch = w.getframerate(), w.getnchannels()
-                x = np.frombuffer(w.readframes(w.getnframes()), dtype="<i2").astype(np.float64) / 32767.0
-        x = x.reshape(-1, ch).mean(axis=1)
+        x, rate = mpg123_decode("zephtune_red.mp3")
+        self.assertEqual(x.shape[1], 2)
         seconds = len(x) / rate
         self.assertTrue(60.0 <= seconds <= 120.0, seconds)
+        # gapless: the decoder drops the encoder's padding, so the loop keeps the song's beat
+        self.assertAlmostEqual(seconds, round(seconds), delta=0.03)
         # the level at the end carries on into the start: no fade out or silence at the seam
+        mono = x.mean(axis=1)
         block = rate // 4
-        end_rms = np.sqrt((x[-block:] ** 2).mean())
-        start_rms = np.sqrt((x[:block] ** 2).mean())
+        end_rms = np.sqrt((mono[-block:] ** 2).mean())
+        start_rms = np.sqrt((mono[:block] ** 2).mean())
         self.assertGreater(end_rms, 0.02)
         self.assertGreater(start_rms, 0.02)
         self.assertLess(max(end_rms, start_rms) / min(end_rms, start_rms), 3.0)
+        self.assertLess(np.abs(mono[-1] - mono[0]), 0.1)
 
 
 if __name__ == "__main__":

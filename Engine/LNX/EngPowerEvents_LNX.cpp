@@ -21,6 +21,8 @@ static GMainContext* power_context = nullptr;
 static GDBusConnection* power_bus = nullptr;
 static guint power_subscription = 0;
 static int power_inhibitor_fd = -1;
+// Set when the last registration found no system bus: a machine without one is not an error.
+static char power_no_bus = 0;
 
 char EngPowerEventsIsRegistered_LNX()
 {
@@ -101,11 +103,13 @@ char EngPowerEventsRegisterForNotifications_LNX()
   g_free(address);
   if (!bus)
   {
-    DebugErrorAlt(ENG_FUNC, "No system bus, sleep and wake are not followed: %s", error ? error->message : "");
+    DebugInfoAlt(ENG_FUNC, "No system bus, sleep and wake are not followed: %s", error ? error->message : "");
     g_clear_error(&error);
+    power_no_bus = 1;
     return 0;
   }
   g_dbus_connection_set_exit_on_close(bus, FALSE);
+  power_no_bus = 0;
   power_bus = bus;
   power_context = g_main_context_new();
   g_main_context_push_thread_default(power_context);
@@ -123,7 +127,9 @@ void EngPowerEventsDeregisterNotifications_LNX()
 {
   if (!power_registered)
   {
-    DebugErrorAlt(ENG_FUNC, "Not registered.");
+    if (!power_no_bus)
+      DebugErrorAlt(ENG_FUNC, "Not registered.");
+    power_no_bus = 0;
     return;
   }
   g_dbus_connection_signal_unsubscribe(power_bus, power_subscription);

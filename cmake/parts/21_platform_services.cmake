@@ -30,3 +30,18 @@ if(TARVO_TESTS)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngResModesTest.cpp
     LIBS tarvo_gl_test_support PkgConfig::X11 Xrandr LABELS gl)
 endif()
+
+target_sources(eng_platform PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/AL/EngALContext.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/AL/EngSound.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/AL/EngSoundAL.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngBgMusic.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngBgMusic_LNX.cpp
+)
+
+if(TARVO_TESTS)
+  tarvo_test(platform_sound_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/AL/EngSoundTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngBgMusicTest.cpp
+    LIBS eng_platform eng_foundation)
+endif()

@@ -59,15 +59,6 @@ char EngMain_LaunchApp_LNX()
   return 1;
 }
 
-void EngMain_QuitApp_LNX()
-{
-  if (eng_sdl_window)
-    return;  // a window still exists: its owner shuts down first
-  if (SDL_WasInit(SDL_INIT_VIDEO))
-    SDL_Quit();
-  eng_app_delegate_has_launched = 0;
-}
-
 int EngMain_LNX(int argc, char** argv)
 {
   if (!EngMain_LaunchApp_LNX())

@@ -15,8 +15,6 @@ extern char eng_app_delegate_main_window_setup;
 int EngMain_LNX(int argc, char** argv);
 // Starts SDL's video and events (with no signal handlers of its own); safe to call again.
 char EngMain_LaunchApp_LNX();
-// Shuts SDL down once the program is gone.
-void EngMain_QuitApp_LNX();
 void EngMain_AfterWindowCreated_LNX();
 // The delegate's window-and-device step of start-up.
 char EngMain_CreateMainWindowAndDevice_LNX();

@@ -6,6 +6,10 @@ target_sources(eng_render PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMaterials.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/Particles/EngParticles.cpp
   ${CMAKE_SOURCE_DIR}/Engine/GL/EngParticlesGL.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngPicture.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngPictureTick.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngPictureDraw.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngPictureFile.cpp
 )
 
 tarvo_test(render_extras_gl_tests
@@ -17,4 +21,5 @@ tarvo_test(render_extras_gl_tests
 tarvo_test(render_extras_tests
   SOURCES
     tests/Engine/ALL/Particles/EngParticlesTest.cpp
+    tests/Engine/ALL/EngPictureTest.cpp
   LIBS tarvo_gl_test_support LABELS render)

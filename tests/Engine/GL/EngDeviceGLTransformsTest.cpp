@@ -200,3 +200,30 @@ TEST_F(EngDeviceGLTransformsTest, TwoDProjectionIsIdentityOnTheDesktop)
   eng_main_device->SetProjectionMatrixToMatrix(nullptr);  // "No matrix."
   EXPECT_EQ(eng_main_device->GetProjectionMatrix()->m[0], 2.0f);
 }
+
+TEST_F(EngDeviceGLTransformsTest, ADrawnPointLandsWhereTheConversionSays)
+{
+  eng_main_device->SetPerspectiveAspect(1280.0f / 960.0f, 1);
+  _Vector3d eye = {1.0f, -12.0f, 8.0f}, target = {0.0f, 0.0f, 0.0f};
+  eng_main_device->SetupLookAtView(&eye, &target);
+  eng_main_device->SetTransformMatrixIdentity();
+  eng_main_device->TurnOffLighting();
+  eng_main_device->TurnOffDepthBuffer();
+  eng_main_device->SetClearColour(0, 0, 0);
+  eng_main_device->ClearScreenAndDepthBuffers();
+  glDisable(GL_TEXTURE_2D);
+  glPointSize(5.0f);
+  glColor3f(1, 1, 1);
+  glBegin(GL_POINTS);
+  glVertex3f(2.0f, 3.0f, 0.0f);
+  glEnd();
+  glEnable(GL_TEXTURE_2D);
+  _Vector3d point = {2.0f, 3.0f, 0.0f};
+  _Vector2d screen;
+  ASSERT_EQ(eng_main_device->Convert3DPointTo2D(&point, &screen, 0), 1);
+  unsigned char rgba[4];
+  GLTestWindow::ReadPixel((int)screen.x, (int)screen.y, rgba);
+  EXPECT_EQ(rgba[0], 255);
+  GLTestWindow::ReadPixel((int)screen.x + 8, (int)screen.y, rgba);
+  EXPECT_EQ(rgba[0], 0);
+}

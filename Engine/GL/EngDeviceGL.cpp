@@ -6,6 +6,8 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngDevice.h"
+#include "Engine/ALL/EngLights.h"
+#include "Engine/ALL/EngMaterials.h"
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/GL/EngUtilsGL.h"
@@ -173,6 +175,7 @@ void EngDeviceGL::MiscResetVariables()
     glEnable(GL_LIGHTING);
   else
     glDisable(GL_LIGHTING);
+  EngLightsInit();
 
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   if (m_blending_on)
@@ -193,6 +196,8 @@ void EngDeviceGL::MiscResetVariables()
 
   ShowTwoSidedPolygons(m_two_sided_polygons);
   SetPolygonDrawOrder(m_polygon_draw_order);
+  EngMaterialsApplyAdvancedMaterialsSetting();
+  EngLightsSetSpecularColourLocalViewpoint_GL(-1);
   DrawSpecularHighlightsOnTopOfTexture(-1);
 
   if (eng_gl_3d_setup)

@@ -22,4 +22,5 @@ tarvo_test(render_extras_tests
   SOURCES
     tests/Engine/ALL/Particles/EngParticlesTest.cpp
     tests/Engine/ALL/EngPictureTest.cpp
+    tests/Engine/ALL/EngPictureFileTest.cpp
   LIBS tarvo_gl_test_support LABELS render)

@@ -354,9 +354,10 @@ def draw_texbut(target, atlas_img, rect, x, y, w, h, hstyle=(1, 0, 0), vstyle=(1
             if cwid <= 0 or rh <= 0:
                 continue
             box = (l + ga * (r - l), t + fa * (b - t), l + gb * (r - l), t + fb * (b - t))
-            src = atlas_img.resize((max(1, int(round(cwid * 2))), max(1, int(round(rh * 2)))), Image.BILINEAR,
-                                   box=box)
-            target.alpha_composite(src, (int(round((x + cx) * 2)), int(round((y + ry) * 2))))
+            x0, x1 = int(round((x + cx) * 2)), int(round((x + cx + cwid) * 2))
+            y0, y1 = int(round((y + ry) * 2)), int(round((y + ry + rh) * 2))
+            src = atlas_img.resize((max(1, x1 - x0), max(1, y1 - y0)), Image.BILINEAR, box=box)
+            target.alpha_composite(src, (x0, y0))
 
 
 def preview(atlas_img):

@@ -120,3 +120,26 @@ def tga_bytes(image):
     buf = io.BytesIO()
     image.convert("RGBA").save(buf, format="TGA", compression=None, orientation=1)
     return buf.getvalue()
+
+
+def polyline_distance(width, height, points):
+    """Distance (pixels) from every pixel centre to a polyline, for soft-edged roads and lines."""
+    ys, xs = np.mgrid[0:height, 0:width]
+    px = xs + 0.5
+    py = ys + 0.5
+    best = np.full((height, width), np.inf)
+    for (x0, y0), (x1, y1) in zip(points[:-1], points[1:]):
+        dx, dy = x1 - x0, y1 - y0
+        length2 = dx * dx + dy * dy
+        if length2 == 0:
+            continue
+        t = np.clip(((px - x0) * dx + (py - y0) * dy) / length2, 0.0, 1.0)
+        ex = px - (x0 + t * dx)
+        ey = py - (y0 + t * dy)
+        best = np.minimum(best, ex * ex + ey * ey)
+    return np.sqrt(best)
+
+
+def band(distance, half_width, soft=0.7):
+    """Coverage of everything within half_width of a line, with an antialiased edge."""
+    return np.clip((half_width - distance) / soft + 0.5, 0.0, 1.0)

@@ -39,12 +39,12 @@ def to_rgb_image(field):
 
 
 def road_band(w, h, points, width, kerb):
-    """Masks of a road drawn along a polyline, with kerb stripes along both edges."""
-    road = Layer(w, h, 1, unit=(w, h)).line(points, width).array()
-    edge = Layer(w, h, 1, unit=(w, h)).line(points, width + 2 * kerb).array()
-    kerb_mask = np.clip(edge - road, 0, 1)
+    """Masks of a road along a polyline, with kerb stripes along both edges."""
+    dist = drawing.polyline_distance(w, h, points)
+    road = drawing.band(dist, width / 2.0)
+    kerb_mask = np.clip(drawing.band(dist, width / 2.0 + kerb) - road, 0, 1)
     ys, xs = np.mgrid[0:h, 0:w]
-    stripes = (((xs + ys) // 14) % 2).astype(np.float64)
+    stripes = np.clip(((xs + ys) % 28.0 - 14.0) * 0.5 + 0.5, 0, 1) * np.clip((28.0 - (xs + ys) % 28.0) * 0.5, 0, 1)
     return road, kerb_mask, stripes
 
 
@@ -54,7 +54,6 @@ def menu_background():
     c = Canvas(w, h)
     c.over(night(w, h, gen), np.ones((h, w)))
     # A sweeping corner of race track, kept dim so the menus read over it.
-    pts = [(-60 + i * 0, 0) for i in range(0)]
     pts = []
     for i in range(41):
         t = i / 40.0
@@ -63,7 +62,7 @@ def menu_background():
     road, kerb, stripes = road_band(w, h, pts, 150, 12)
     asphalt = fbm((h, w), gen, scales=(24, 6, 2), gains=(0.4, 0.4, 0.3))
     c.over(np.stack([0.12 + asphalt * 0.05] * 3, axis=-1) * np.array([0.9, 0.95, 1.1]), road * 0.55)
-    kerb_col = np.where(stripes[..., None] > 0, np.array([0.75, 0.12, 0.1]), np.array([0.85, 0.85, 0.85]))
+    kerb_col = np.array([0.85, 0.85, 0.85]) + stripes[..., None] * (np.array([0.75, 0.12, 0.1]) - 0.85)
     c.over(kerb_col, kerb * 0.35)
     # Chequered band fading out to the right along the top.
     ys, xs = np.mgrid[0:h, 0:w]
@@ -205,7 +204,7 @@ def splash_square(size=512):
     road, kerb, stripes = road_band(W, W, pts, 0.2 * W, 0.02 * W)
     asphalt = fbm((W, W), gen, scales=(24, 6), gains=(0.5, 0.5))
     c.over(np.stack([0.18 + asphalt * 0.07] * 3, axis=-1), road)
-    kerb_col = np.where(stripes[..., None] > 0, np.array([0.85, 0.12, 0.1]), np.array([0.92, 0.92, 0.92]))
+    kerb_col = np.array([0.92, 0.92, 0.92]) + stripes[..., None] * (np.array([0.85, 0.12, 0.1]) - 0.92)
     c.over(kerb_col, kerb)
     layers = sprites.body_layers()
     for colour, x, y, scale in ((7, 0.28, 0.63, 0.22), (0, 0.62, 0.52, 0.3)):
@@ -281,3 +280,32 @@ def generate(ctx):
         ctx.preview("Winners.png", sheet)
         ctx.preview("Splash.png", full)
         ctx.preview("Title.png", title_banner())
+        import os
+        atlas_file = os.path.join(ctx.out_dir, "TarvoButtons.tga")
+        if os.path.exists(atlas_file):
+            ctx.preview("MenuMock.png", menu_mock(menu, Image.open(atlas_file).convert("RGBA")))
+
+
+def menu_mock(menu_bg, atlas_img):
+    """The main menu's buttons over the background at twice 640 x 480, to judge contrast."""
+    import atlas
+    bg = menu_bg.resize((1280, 960), Image.LANCZOS).convert("RGBA")
+    d = ImageDraw.Draw(bg)
+    f = font(22)
+    main = atlas.MAIN[0][0]
+    buttons = [("LICENSE", 454.9, 127, 180.1, 34), ("WORLD TIMES", 415.2, 79, 219.8, 34),
+               ("QUICK RACE", 5, 127, 179.63, 34), ("CHAMPIONSHIP", 5, 79, 219.33, 34),
+               ("EXIT", 5, 433, 114.52, 27), ("DRIVER", 133.87, 433.53, 114.52, 27),
+               ("GAMES", 262.74, 433, 114.52, 27), ("CREDITS", 391.61, 433, 114.52, 27),
+               ("OPTIONS", 520.48, 433, 114.52, 27), ("HOME PAGE", 5, 375, 125, 27), ("FORUMS", 510, 375, 124.52, 27)]
+    for text, x, y, w, h in buttons:
+        atlas.draw_texbut(bg, atlas_img, main, x, y, w, h, (2, 0.11, 11), (1, 0.16, 4))
+        l, t, r, b = d.textbbox((0, 0), text, font=f)
+        d.text(((x + w / 2) * 2 - (l + r) / 2, (y + h / 2) * 2 - (t + b) / 2), text, font=f,
+               fill=(255, 255, 255, 180))
+    atlas.draw_texbut(bg, atlas_img, (0, 0.001, 0.25, 0.249), 250, 75, 140, 45, (2, 0.12, 10), (2, 0.12, 12))
+    big = font(40)
+    for text, y, col in (("DRIVER  NAME", 180, (255, 255, 255, 220)), ("FORMULA 3  -  AMATEUR", 230, (255, 255, 80, 255))):
+        l, t, r, b = d.textbbox((0, 0), text, font=big)
+        d.text((640 - (l + r) / 2, y * 2 - (t + b) / 2), text, font=big, fill=col)
+    return bg.convert("RGB")

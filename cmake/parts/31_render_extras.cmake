@@ -16,6 +16,7 @@ tarvo_test(render_extras_gl_tests
   SOURCES
     tests/Engine/GL/EngLightsGLTest.cpp
     tests/Engine/GL/EngParticlesGLTest.cpp
+    tests/Engine/GL/EngPictureGLTest.cpp
   LIBS tarvo_gl_test_support LABELS gl)
 
 tarvo_test(render_extras_tests

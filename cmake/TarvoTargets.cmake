@@ -22,10 +22,11 @@ function(tarvo_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # The tests' environment goes through env(1) as the launcher: discovered tests flatten their
-  # property lists, which would split a multi-variable ENVIRONMENT apart.
+  # Each test process runs through the isolating launcher, which gives it its own temporary and
+  # data folders and the tests' environment (discovered tests flatten their property lists,
+  # which would split a multi-variable ENVIRONMENT apart).
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "/usr/bin/env;TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARVO_RESOURCES_DIR=${TARVO_RESOURCES_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+    "/bin/sh;${CMAKE_SOURCE_DIR}/tests/run-isolated.sh;TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARVO_RESOURCES_DIR=${TARVO_RESOURCES_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
   # An empty label would shift the property list, so only pass labels that exist.
   set(props "")
   if(T_LABELS)

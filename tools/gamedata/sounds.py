@@ -36,18 +36,18 @@ def _soft_clip(x):
 
 
 def rumble():
-    """Half a second of kerb rumble: ten thumps of low filtered noise, looping."""
+    """Half a second of kerb rumble, looping: the wheels drum over the kerb stripes twenty times
+    (a 40 Hz buzz) over a bed of low road noise."""
     gen = rng(SEED + 10)
-    bumps = 10
+    bumps = 20
     period = RATE // 2 // bumps
     n = period * bumps
-    env_one = synth.decay(period, 0.045, RATE)
-    env = np.tile(env_one, bumps)[:n]
-    body = synth.circular_smooth(synth.noise(n, gen), 24)
-    tone = synth.periodic_sine(bumps * 9, n) * 0.5
-    x = (body * 3.0 + tone) * env
-    x = synth.circular_smooth(x, 4)
-    return synth.normalise(x, 0.8)
+    env = np.tile(synth.decay(period, 0.05, RATE), bumps)
+    body = synth.circular_smooth(synth.noise(n, gen), 18)
+    drum = synth.periodic_sine(bumps, n) + 0.5 * synth.periodic_sine(2 * bumps, n)
+    bed = synth.circular_smooth(synth.noise(n, gen), 40)
+    x = (body * 2.5 + drum * 0.8) * (0.35 + 0.65 * env) + bed * 3.0
+    return synth.normalise(_soft_clip(x), 0.8)
 
 
 def hit_wall():

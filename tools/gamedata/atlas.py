@@ -147,14 +147,15 @@ def chequer_ends(face, wn, hn, alpha=1.0):
     return face
 
 
-def frame_face(w, h, fill, fill_alpha, border, radius, border_w=2.0, inner_line=None):
+def frame_face(w, h, fill, fill_alpha, border, radius, border_w=2.0, inner_line=None, border_h=None):
     """A framed box drawn directly at its rectangle's own pixel size (it is stretched whole or
     through caps by several texture buttons)."""
     W, H = int(round(w * K)), int(round(h * K))
     c = Canvas(W, H)
     unit = (w, h)
     outer = Layer(W, H, 1, unit=unit).rect(0.5, 0.5, w - 0.5, h - 0.5, radius=radius).array()
-    inner = Layer(W, H, 1, unit=unit).rect(0.5 + border_w, 0.5 + border_w, w - 0.5 - border_w, h - 0.5 - border_w,
+    bh = border_w if border_h is None else border_h
+    inner = Layer(W, H, 1, unit=unit).rect(0.5 + border_w, 0.5 + bh, w - 0.5 - border_w, h - 0.5 - bh,
                                              radius=max(radius - border_w, 0.5)).array()
     c.over(border, outer)
     c.rgb = c.rgb * 1.0
@@ -217,7 +218,12 @@ def pill_face(w, h, colour, alpha, radius, border=None, gloss=0.15, vertical=Fal
 def checkbox_face(ticked):
     n = 20
     W = n * K
-    c = button_face(n, n, (0.16, 0.2, 0.3), (0.05, 0.07, 0.12), (0.6, 0.7, 0.85), 4.0, gloss=0.12, border_w=1.5)
+    box = button_face(n - 1.0, n - 1.0, (0.16, 0.2, 0.3), (0.05, 0.07, 0.12), (0.6, 0.7, 0.85), 4.0, gloss=0.12,
+                      border_w=1.5)
+    c = Canvas(W, W)
+    pad = (W - box.a.shape[0]) // 2
+    c.rgb[pad:pad + box.a.shape[0], pad:pad + box.a.shape[1]] = box.rgb
+    c.a[pad:pad + box.a.shape[0], pad:pad + box.a.shape[1]] = box.a
     if ticked:
         t = Layer(W, W, 1, unit=(1.0, 1.0)).line([(0.24, 0.52), (0.43, 0.72), (0.78, 0.26)], 0.14).array()
         glow = drawing.blur(t, K * 1.2)
@@ -278,11 +284,16 @@ def px(rect):
 
 def build():
     at = Atlas()
-    # Panels (choices and the list box): stretched whole, drawn at their own size.
+    # Checkboxes (a little inside their rectangles, which touch the panels').
+    at.place((0.252, 0.25, 0.377, 0.375), checkbox_face(True), (20, 20), grow=0)
+    at.place((0.378, 0.25, 0.501, 0.375), checkbox_face(False), (20, 20), grow=0)
+    # Panels (choices about 25 high and the 268 high country list): stretched whole, so the
+    # rim is thinner across the top and bottom, which stretch most.
     for rect, state in PANEL:
         top, bottom, border, alpha = PANEL_LOOK[state]
         w, h = px(rect)
-        at.place(rect, frame_face(w, h, (top, bottom), alpha, border, 6.0, border_w=2.0), (w, h))
+        at.place(rect, frame_face(w, h, (top, bottom), alpha, border, 4.0, border_w=2.0, border_h=1.3), (w, h),
+                 grow=0)
     # Open drop-down list.
     rect = (0.5, 0.0, 1.0, 0.187)
     w, h = px(rect)
@@ -301,9 +312,6 @@ def build():
     w, h = px(rect)
     at.place(rect, frame_face(w, h, ((0.05, 0.08, 0.15), (0.02, 0.03, 0.07)), 0.72, (0.62, 0.72, 0.88), 9.0,
                               border_w=2.5, inner_line=((0.45, 0.55, 0.75), 0.5)), (w, h), grow=0)
-    # Checkboxes.
-    at.place((0.252, 0.25, 0.377, 0.375), checkbox_face(True), (20, 20), grow=0)
-    at.place((0.378, 0.25, 0.501, 0.375), checkbox_face(False), (20, 20), grow=0)
     # Arrows of choices and scrollbars.
     at.place((0.001, 0.255, 0.124, 0.37), arrow_face(18, 14, "left", (0.95, 0.85, 0.35)), (18, 14))
     at.place((0.126, 0.255, 0.249, 0.37), arrow_face(18, 14, "right", (0.95, 0.85, 0.35)), (18, 14))

@@ -45,3 +45,14 @@ if(TARVO_TESTS)
             ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngBgMusicTest.cpp
     LIBS eng_platform eng_foundation)
 endif()
+
+target_sources(eng_platform PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngInput.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/LNX/EngInput_LNX.cpp
+)
+
+if(TARVO_TESTS)
+  tarvo_test(platform_input_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngInputTest.cpp
+    LIBS tarvo_gl_test_support LABELS gl)
+endif()

@@ -1,0 +1,241 @@
+// Input devices: the keyboard device and game controllers from SDL's virtual joysticks with known
+// axes, buttons and a hat: names, slots, scaled values, callbacks, acquiring and hot-plugging.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngInput.h"
+#include "tests/support/GLTestWindow.h"
+
+namespace
+{
+bool LogHas(const std::string& text)
+{
+  for (int i = 0; i < DebugGetNumMessages(); i++)
+    if (std::string(DebugGetMessage(i)->text).find(text) != std::string::npos)
+      return true;
+  return false;
+}
+
+struct Delivery
+{
+  int device, element;
+  EngInt32 value;
+  char pressed;
+};
+std::vector<Delivery> deliveries;
+
+void RecordDevice(int device, int element, EngInt32 value, char pressed, void*)
+{
+  deliveries.push_back({device, element, value, pressed});
+}
+void RecordElement(EngInt32 value, char pressed, void* user)
+{
+  deliveries.push_back({-1, (int)(intptr_t)user, value, pressed});
+}
+
+// A virtual game pad; its index among SDL's joysticks.
+int AttachPad(const char* name, int axes, int buttons, int hats, Uint16 vendor = 0x1234, Uint16 product = 0x5678)
+{
+  SDL_VirtualJoystickDesc desc;
+  SDL_zero(desc);
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = (Uint16)axes;
+  desc.nbuttons = (Uint16)buttons;
+  desc.nhats = (Uint16)hats;
+  desc.vendor_id = vendor;
+  desc.product_id = product;
+  desc.name = name;
+  return SDL_JoystickAttachVirtualEx(&desc);
+}
+
+class EngInputTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    deliveries.clear();
+    DebugClearLog(0);
+    EngInputSetDeviceTypesWanted(1, 1, 1, 1);
+  }
+  void TearDown() override
+  {
+    EngInputExit();
+    while (SDL_NumJoysticks() > 0)
+      SDL_JoystickDetachVirtual(0);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  }
+  // Moves the pad's controls; the values reach the engine at its next poll.
+  SDL_Joystick* Open(int index) { return SDL_JoystickOpen(index); }
+};
+
+TEST_F(EngInputTest, KeyboardOnly)
+{
+  EngInputSetDeviceTypesWanted(0, 1, 0, 0);
+  EXPECT_EQ(EngInputGetNumDevices(), 0);
+  EXPECT_STREQ(EngInputGetDeviceName(0), "-");
+  EngInputInit();
+  ASSERT_EQ(EngInputSetup(), 1);
+  ASSERT_EQ(EngInputGetNumDevices(), 1);
+  EXPECT_STREQ(EngInputGetDeviceName(0), "Keyboard");
+  EXPECT_STREQ(EngInputGetDeviceName(1), "XXX");
+  EXPECT_EQ(EngInputGetDeviceType(0), ENG_INPUT_DEVICE_KEYBOARD);
+  ASSERT_EQ(EngInputCreateAndSetupAllDevices(), 1);
+  EXPECT_STREQ(EngInputGetElementName(0, 13), "Return");
+  EXPECT_STREQ(EngInputGetKeyElementName(0, 243), "F12");
+  EXPECT_STREQ(EngInputGetKeyElementName(0, 230), "\xE6");  // a one-character name
+  EXPECT_STREQ(EngInputGetKeyNameFromNumber('a'), "a");
+  EXPECT_EQ(EngInputGetElementNumFromName(0, "Left Arrow"), 244);
+  EXPECT_EQ(EngInputGetElementNumFromName(0, ""), -1);
+  EXPECT_EQ(EngInputGetJoystickAxisElementNum(0, 0), -1);  // not a joystick
+  EXPECT_EQ(EngInputSetup(), 1);
+  EXPECT_TRUE(LogHas("Warning: Already setup"));
+  EXPECT_EQ(EngInputAcquireDevice(0), 0);  // no window
+  EXPECT_TRUE(LogHas("No main window"));
+}
+
+TEST_F(EngInputTest, VirtualPadNamesSlotsAndValues)
+{
+  ASSERT_GE(AttachPad("Tarvo Test Pad", 3, 33, 1), 0);
+  SDL_Joystick* pad = Open(0);
+  ASSERT_NE(pad, nullptr);
+  EngInputInit();
+  ASSERT_EQ(EngInputSetup(), 1);
+  ASSERT_EQ(EngInputGetNumDevices(), 2);
+  ASSERT_EQ(EngInputCreateAndSetupAllDevices(), 1);
+  const int dev = 1;
+  EXPECT_EQ(std::string(EngInputGetDeviceName(dev)).rfind("Tarvo Test Pad (", 0), 0u);
+  EXPECT_EQ(EngInputGetDeviceType(dev), ENG_INPUT_DEVICE_JOYSTICK);
+  EXPECT_EQ(eng_input_devices[dev].vendor_id, 0x1234u);
+  EXPECT_EQ(eng_input_devices[dev].product_id, 0x5678u);
+  ASSERT_EQ(eng_input_devices[dev].num_elements, 3 + 33 + 1);
+  EXPECT_STREQ(EngInputGetJoystickAxisElementName(dev, 0), "X-Axis");
+  EXPECT_STREQ(EngInputGetJoystickAxisElementName(dev, 2), "Z-Axis");
+  EXPECT_STREQ(EngInputGetJoystickAxisElementName(dev, 3), "");  // no such axis
+  EXPECT_EQ(EngInputGetJoystickAxisElementNum(dev, 1), 1);
+  EXPECT_STREQ(EngInputGetJoystickButtonElementName(dev, 0), "Button 1");
+  EXPECT_STREQ(EngInputGetJoystickButtonElementName(dev, 31), "Button 32");  // slot 307
+  EXPECT_STREQ(EngInputGetJoystickButtonElementName(dev, 32), "");
+  EXPECT_EQ(EngInputGetElementNumFromName(dev, "Button 33"), 35);  // an element without a slot
+  EXPECT_STREQ(EngInputGetJoystickPovElementName(dev), "Hatswitch");
+  EXPECT_EQ(EngInputGetElementType(dev, 36), ENG_INPUT_ELEMENT_POV);
+  EXPECT_EQ(eng_input_devices[dev].elements[0].axis_kind, ENG_INPUT_AXIS_ABSOLUTE);
+
+  ASSERT_EQ(EngInputSetDeviceDataCallback(dev, RecordDevice, nullptr), 1);
+  EXPECT_EQ(EngInputSetElementDataCallback(dev, 0, RecordElement, nullptr), 0);
+  EXPECT_TRUE(LogHas("Device Data Callback is setup"));
+  ASSERT_EQ(EngInputAcquireDevice(dev), 1);
+  EXPECT_EQ(EngInputAcquireDevice(dev), 0);
+  EXPECT_TRUE(LogHas("Device already acquired"));
+
+  struct Move
+  {
+    int kind;  // 0 axis, 1 button, 2 hat
+    int index, raw, element;
+    EngInt32 value;
+  } moves[] = {{0, 0, 32767, 0, 3000},    {0, 0, -32768, 0, -3000}, {0, 1, 16384, 1, 1500},
+               {0, 1, 0, 1, 0},           {1, 1, 1, 4, 255},        {1, 1, 0, 4, 0},
+               {2, 0, SDL_HAT_RIGHTUP, 36, ENG_INPUT_POV_UP_RIGHT}, {2, 0, SDL_HAT_LEFT, 36, ENG_INPUT_POV_LEFT},
+               {2, 0, SDL_HAT_CENTERED, 36, ENG_INPUT_POV_CENTRED}};
+  for (const Move& m : moves)
+  {
+    deliveries.clear();
+    if (m.kind == 0)
+      SDL_JoystickSetVirtualAxis(pad, m.index, (Sint16)m.raw);
+    else if (m.kind == 1)
+      SDL_JoystickSetVirtualButton(pad, m.index, (Uint8)m.raw);
+    else
+      SDL_JoystickSetVirtualHat(pad, m.index, (Uint8)m.raw);
+    EngInputPollAllAcquiredDevices();
+    ASSERT_EQ(deliveries.size(), 1u) << "move " << m.kind << "/" << m.index << "/" << m.raw;
+    EXPECT_EQ(deliveries[0].device, dev);
+    EXPECT_EQ(deliveries[0].element, m.element);
+    EXPECT_EQ(deliveries[0].value, m.value);
+    EXPECT_EQ(deliveries[0].pressed, m.value != 0);
+  }
+  EXPECT_EQ(EngInputPollDevice(dev), 0);  // nothing pending
+
+  // Element callbacks: only elements with a receiver at acquisition are read.
+  EXPECT_EQ(EngInputUnacquireDevice(dev), 1);
+  EXPECT_EQ(EngInputUnacquireDevice(dev), 1);
+  EXPECT_TRUE(LogHas("Device not acquired"));
+  EngInputSetDeviceDataCallback(dev, nullptr, nullptr);
+  ASSERT_EQ(EngInputSetElementDataCallback(dev, 0, RecordElement, (void*)(intptr_t)0), 1);
+  ASSERT_EQ(EngInputAcquireDevice(dev), 1);
+  ASSERT_EQ(EngInputSetElementDataCallback(dev, 1, RecordElement, (void*)(intptr_t)1), 1);  // too late
+  deliveries.clear();
+  SDL_JoystickSetVirtualAxis(pad, 1, 32767);
+  SDL_JoystickSetVirtualAxis(pad, 0, 32767);
+  EXPECT_EQ(EngInputPollDevice(dev), 1);
+  ASSERT_EQ(deliveries.size(), 1u);
+  EXPECT_EQ(deliveries[0].element, 0);
+  EXPECT_EQ(deliveries[0].value, 3000);
+
+  // Released while the game is not in front, taken again after.
+  EngInputTemporarallyUnacquireAcquiredDevices();
+  EXPECT_EQ(EngInputIsDeviceAcquired(dev, 0), 0);
+  EXPECT_EQ(EngInputIsDeviceAcquired(dev, 1), 1);
+  EXPECT_EQ(EngInputReacquireAnyDevicesIfNeeded(), 1);
+  EXPECT_EQ(EngInputIsAnyDeviceAcquired(0), 1);
+  SDL_JoystickClose(pad);
+}
+
+TEST_F(EngInputTest, PadsArePluggedInAndPulledOutWhileRunning)
+{
+  EngInputInit();
+  ASSERT_EQ(EngInputSetup(), 1);
+  ASSERT_EQ(EngInputGetNumDevices(), 1);  // the keyboard; controllers may come later
+  int index = AttachPad("Late Pad", 2, 4, 1);
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(EngInputUpdateDeviceList(), 1);
+  ASSERT_EQ(EngInputGetNumDevices(), 2);
+  EXPECT_EQ(EngInputGetDeviceType(1), ENG_INPUT_DEVICE_JOYSTICK);
+  EXPECT_STREQ(EngInputGetJoystickButtonElementName(1, 3), "Button 4");  // elements built at once
+  ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
+  EngInputPollAllAcquiredDevices();
+  EXPECT_EQ(EngInputGetNumDevices(), 1);
+}
+
+TEST_F(EngInputTest, ATwentySixthDeviceIsNotListed)
+{
+  for (int i = 0; i < 26; i++)
+    ASSERT_GE(AttachPad("Pad", 2, 2, 0, 0x1000, (Uint16)i), 0);
+  EngInputInit();
+  ASSERT_EQ(EngInputSetup(), 1);
+  EXPECT_EQ(EngInputGetNumDevices(), ENG_INPUT_MAX_DEVICES);
+  EXPECT_EQ(eng_input_devices[24].product_id, 23u);
+}
+
+TEST_F(EngInputTest, KeyQueueUnderTheWindow)
+{
+  ASSERT_TRUE(GLTestWindow::Open(320, 240));
+  EngInputSetDeviceTypesWanted(0, 1, 0, 0);
+  EngInputInit();
+  ASSERT_EQ(EngInputSetup(), 1);
+  EngInputCreateAndSetupAllDevices();
+  ASSERT_EQ(EngInputSetDeviceDataCallback(0, RecordDevice, nullptr), 1);
+  ASSERT_EQ(EngInputAcquireDevice(0), 1);
+  for (int i = 0; i < 33; i++)
+    EngInputKeyboardInputCB('a' + (i % 26), (char)(i % 2 == 0));
+  EXPECT_TRUE(LogHas("Buffer overflow"));
+  for (int i = 0; i < 32; i++)
+  {
+    deliveries.clear();
+    ASSERT_EQ(EngInputPollDevice(0), 1);
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(deliveries[0].element, 'a' + (i % 26));
+    EXPECT_EQ(deliveries[0].pressed, (char)(i % 2 == 0));
+    EXPECT_EQ(deliveries[0].value, 0);
+  }
+  EXPECT_EQ(EngInputPollDevice(0), 0);
+  EXPECT_EQ(EngInputUnacquireDevice(0), 1);
+  EngInputExit();
+  GLTestWindow::Close();
+}
+}  // namespace

@@ -112,7 +112,7 @@ def car_sprite(colour_num, frame, layers, out_size=CAR):
     c.over(CARBON, layers["arms"])
     # Wings in carbon with a coloured leading edge.
     wing_shade = bevel(layers["front_wing"] + layers["rear_wing"], 1.5 * SS, 0.8)
-    c.over(np.array(CARBON)[None, None, :] * wing_shade[..., None], layers["front_wing"])
+    c.over(base[None, None, :] * 0.8 * wing_shade[..., None], layers["front_wing"])
     c.over(np.array(CARBON)[None, None, :] * wing_shade[..., None], layers["rear_wing"])
     edge = Layer(CAR, CAR, SS, unit=(1.0, 1.0)).rect(0.21, 0.895, 0.79, 0.915).rect(0.24, 0.075, 0.76, 0.092)
     c.over(base * 0.9, edge.array())
@@ -233,10 +233,12 @@ def preview_sheet(sprites):
             sh = sprites["CarShadow.tga"].resize((int(CAR * 1.1), int(CAR * 1.1)), Image.BILINEAR)
             tile.alpha_composite(sh, (CAR // 2 - int(CAR * 0.05) + 2, CAR // 2 - int(CAR * 0.05) + 3))
             tile.alpha_composite(sprites["Car%d%d.tga" % (colour, frame)], (CAR // 2, CAR // 2))
+            wheel = sprites["Wheel%d.tga" % frame].resize((int(round(0.2 * CAR)), int(round(0.28 * CAR))),
+                                                          Image.LANCZOS)
             for cx in (0.15, 0.85):
                 wx = CAR // 2 + int(round((cx - 0.1) * CAR))
                 wy = CAR // 2 + int(round((0.18 - 0.14) * CAR))
-                tile.alpha_composite(sprites["Wheel%d.tga" % frame], (wx, wy))
+                tile.alpha_composite(wheel, (wx, wy))
             tile = tile.crop((CAR // 2 - CAR // 4, CAR // 2 - CAR // 4, CAR // 2 + CAR * 5 // 4,
                               CAR // 2 + CAR * 5 // 4)).resize((size, size), Image.LANCZOS)
             sheet.paste(tile, (colour * size, row * size), tile)

@@ -56,3 +56,9 @@ if(TARVO_TESTS)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngInputTest.cpp
     LIBS tarvo_gl_test_support LABELS gl)
 endif()
+
+if(TARVO_TESTS)
+  tarvo_test(platform_dialog_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/ResolutionDialogTest.cpp
+    LIBS tarvo_gl_test_support PkgConfig::X11 Xrandr LABELS gl)
+endif()

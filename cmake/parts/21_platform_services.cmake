@@ -62,3 +62,9 @@ if(TARVO_TESTS)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/ResolutionDialogTest.cpp
     LIBS tarvo_gl_test_support PkgConfig::X11 Xrandr LABELS gl)
 endif()
+
+if(TARVO_TESTS)
+  tarvo_test(platform_various_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Multi_Engine/Misc/VariousTest.cpp
+    LIBS tarvo_gl_test_support LABELS gl)
+endif()

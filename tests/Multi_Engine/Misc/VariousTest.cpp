@@ -1,0 +1,213 @@
+// Web links through a stand-in default browser (a desktop handler in a private XDG data folder
+// that writes the address it gets), the confirmations through a stand-in toolkit, and the
+// clipboard under Xvfb.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngProgram.h"
+#include "Engine/ALL/EngWindow.h"
+#include "Multi_Engine/Misc/Various.h"
+#include "tests/Engine/ALL/FoundationTestSupport.h"
+
+namespace
+{
+bool LogHas(const std::string& text)
+{
+  for (int i = 0; i < DebugGetNumMessages(); i++)
+    if (std::string(DebugGetMessage(i)->text).find(text) != std::string::npos)
+      return true;
+  return false;
+}
+
+void WriteText(const std::string& path, const std::string& text, mode_t mode = 0644)
+{
+  FILE* f = fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  fputs(text.c_str(), f);
+  fclose(f);
+  chmod(path.c_str(), mode);
+}
+
+// The stand-in browser's record of opened addresses, one a line.
+std::string opened_file;
+
+std::string WaitForOpened(size_t lines)
+{
+  std::string text;
+  for (int i = 0; i < 500; i++)
+  {
+    text = ReadWholeFile(opened_file);
+    size_t count = 0;
+    for (char c : text)
+      count += c == '\n';
+    if (count >= lines)
+      break;
+    usleep(10000);
+  }
+  return text;
+}
+
+// The stand-in toolkit: records the question and keeps the answer callback.
+struct FakeToolkit
+{
+  int questions = 0, notices = 0;
+  std::string question, notice;
+  void (*answer)(MWin*, char, void*) = nullptr;
+} toolkit;
+
+char FakePopupOkCancel(MWin*, char const* title, char const* text, void (*cb)(MWin*, char, void*), void*)
+{
+  EXPECT_EQ(title, nullptr);
+  toolkit.questions++;
+  toolkit.question = text;
+  toolkit.answer = cb;
+  return 1;
+}
+char FakeIsOn(MWin*)
+{
+  return 1;
+}
+char FakePopupIsOn(MWin*)
+{
+  return 0;
+}
+char FakeNotice(MWin*, char const*, char const* text)
+{
+  toolkit.notices++;
+  toolkit.notice = text;
+  return 1;
+}
+
+class VariousTest : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    // Before GIO first reads the desktop's handlers.
+    std::string data = MakeTempFolder(), config = MakeTempFolder(), bin = MakeTempFolder();
+    opened_file = bin + "/opened.txt";
+    mkdir((data + "/applications").c_str(), 0755);
+    WriteText(bin + "/browser.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened_file + "'\n", 0755);
+    WriteText(data + "/applications/tarvo-test-browser.desktop",
+              "[Desktop Entry]\nType=Application\nName=Test Browser\nExec=" + bin +
+                  "/browser.sh %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
+    WriteText(config + "/mimeapps.list",
+              "[Default Applications]\nx-scheme-handler/http=tarvo-test-browser.desktop\n"
+              "x-scheme-handler/https=tarvo-test-browser.desktop\n");
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_DATA_DIRS", data.c_str(), 1);
+    unsetenv("XDG_CURRENT_DESKTOP");
+  }
+  void SetUp() override
+  {
+    unlink(opened_file.c_str());
+    DebugClearLog(0);
+    toolkit = FakeToolkit();
+    _VariousToolkitLink link = {FakePopupOkCancel, FakeIsOn, FakePopupIsOn, FakeNotice};
+    VariousSetToolkitLink(&link);
+    eng_main_window_windowed = 1;
+  }
+  void TearDown() override { VariousSetToolkitLink(nullptr); }
+};
+
+MWin* const some_toolkit = reinterpret_cast<MWin*>(0x1);
+
+TEST_F(VariousTest, OpensOnlyWebAddressesThroughTheDefaultHandler)
+{
+  VariousGoOnlineNow("http://127.0.0.1/a b?q=\"x\"&n=\xE9");
+  EXPECT_EQ(WaitForOpened(1), "http://127.0.0.1/a%20b?q=%22x%22&n=%E9\n");
+  for (const char* refused : {"file:///etc/passwd", "ftp://127.0.0.1/x", "javascript:alert(1)", "-x http://a"})
+  {
+    DebugClearLog(0);
+    VariousGoOnlineNow(refused);
+    EXPECT_TRUE(LogHas("Only web addresses")) << refused;
+  }
+  VariousGoOnlineNow("");
+  EXPECT_TRUE(LogHas("No url"));
+  VariousGoOnlineNow("HTTPS://127.0.0.1/secure");
+  EXPECT_EQ(WaitForOpened(2), "http://127.0.0.1/a%20b?q=%22x%22&n=%E9\nHTTPS://127.0.0.1/secure\n");
+}
+
+TEST_F(VariousTest, AddressLengthLimit)
+{
+  std::string base = "http://127.0.0.1/";
+  std::string ok = base + std::string(506 - base.size(), 'a');
+  std::string too_long = ok + "a";
+  VariousGoOnline(nullptr, nullptr, too_long.c_str(), 0, 0, 0, 0);
+  EXPECT_TRUE(LogHas("Path too long"));
+  VariousGoOnline(nullptr, nullptr, ok.c_str(), 0, 0, 0, 0);
+  EXPECT_EQ(WaitForOpened(1), ok + "\n");
+  // The maker's site with a path stays inside the buffer as well.
+  DebugClearLog(0);
+  VariousGoOnlineToBrindlecot(nullptr, nullptr, std::string(600, 'p').c_str(), 0, 0, 0, 0);
+  EXPECT_TRUE(LogHas("Path too long"));
+  VariousSetMakerWebSite("http://127.0.0.1:1");
+  VariousGoOnlineToBrindlecot(nullptr, nullptr, "news", 0, 0, 0, 0);
+  EXPECT_STREQ(VariousGetLinkBuffer(), "http://127.0.0.1:1/news");
+  EXPECT_EQ(WaitForOpened(2), ok + "\nhttp://127.0.0.1:1/news\n");
+}
+
+TEST_F(VariousTest, AskingInAWindow)
+{
+  VariousGoOnline(some_toolkit, nullptr, "http://127.0.0.1/asked", 0, 1, 0, 0);
+  ASSERT_EQ(toolkit.questions, 1);
+  EXPECT_EQ(toolkit.question, "Go Online ?");
+  ASSERT_NE(toolkit.answer, nullptr);
+  toolkit.answer(some_toolkit, 0, nullptr);  // Cancel
+  EXPECT_EQ(toolkit.notices, 0);
+  toolkit.answer(some_toolkit, 1, nullptr);  // OK
+  EXPECT_EQ(toolkit.notices, 1);
+  EXPECT_EQ(toolkit.notice, "Opening browser...");
+  EXPECT_EQ(WaitForOpened(1), "http://127.0.0.1/asked\n");
+  // Asked only in full screen: in a window it opens at once.
+  VariousGoOnline(some_toolkit, "Leave ?", "http://127.0.0.1/direct", 1, 0, 0, 0);
+  EXPECT_EQ(toolkit.questions, 1);
+  EXPECT_EQ(WaitForOpened(2), "http://127.0.0.1/asked\nhttp://127.0.0.1/direct\n");
+}
+
+TEST_F(VariousTest, EndingTheProgramFirstInFullScreen)
+{
+  EngProgram program;
+  eng_main_program = &program;
+  eng_main_window_windowed = 0;
+  VariousGoOnline(some_toolkit, nullptr, "http://127.0.0.1/after", 1, 0, 1, 0);
+  ASSERT_EQ(toolkit.questions, 1);
+  EXPECT_EQ(toolkit.question, "Exit Program and Go Online ?");
+  toolkit.answer(some_toolkit, 1, nullptr);
+  EXPECT_EQ(program.IsExiting(), 1);  // the pass ends first; nothing is opened yet
+  usleep(100000);
+  EXPECT_EQ(ReadWholeFile(opened_file), "");
+  program.Exit(1);  // the teardown, then the address
+  EXPECT_EQ(WaitForOpened(1), "http://127.0.0.1/after\n");
+  eng_main_program = nullptr;
+}
+
+TEST_F(VariousTest, Clipboard)
+{
+  EXPECT_EQ(VariousAreClipboardFunctionsImplemented(), 1);
+  char buffer[64];
+  EXPECT_EQ(VariousCopyClipboardFromString(nullptr), 0);
+  EXPECT_TRUE(LogHas("Invalid parameters"));
+  EXPECT_EQ(VariousPasteClipboardToString(buffer, 1), 0);
+  ASSERT_EQ(VariousCopyClipboardFromString("Gr\xFC\xDF" "e aus K\xF6ln"), 1);  // Latin-1
+  ASSERT_EQ(VariousPasteClipboardToString(buffer, sizeof(buffer)), 1);
+  EXPECT_STREQ(buffer, "Gr\xFC\xDF" "e aus K\xF6ln");
+  EXPECT_EQ(VariousCopyClipboardFromString(""), 0);  // leaves the clipboard as it was
+  ASSERT_EQ(VariousPasteClipboardToString(buffer, sizeof(buffer)), 1);
+  EXPECT_STREQ(buffer, "Gr\xFC\xDF" "e aus K\xF6ln");
+  std::string forty(40, 'x');
+  for (int i = 0; i < 40; i++)
+    forty[i] = (char)('A' + i % 26);
+  ASSERT_EQ(VariousCopyClipboardFromString(forty.c_str()), 1);
+  char small[21];
+  memset(small, '#', sizeof(small));
+  ASSERT_EQ(VariousPasteClipboardToString(small, sizeof(small)), 1);
+  EXPECT_EQ(std::string(small), forty.substr(0, 20));
+}
+}  // namespace

@@ -16,3 +16,12 @@ tarvo_test(gamedata_load_tests
 if(TARGET gamedata_load_tests)
   add_dependencies(gamedata_load_tests gamedata)
 endif()
+
+# The sounds and the song through the engine's sound layer and music player (OpenAL Soft's null
+# output, no display needed).
+tarvo_test(gamedata_sound_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/tools/GameDataSoundTest.cpp
+  LIBS eng_platform eng_foundation LABELS data)
+if(TARGET gamedata_sound_tests)
+  add_dependencies(gamedata_sound_tests gamedata)
+endif()

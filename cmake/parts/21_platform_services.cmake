@@ -68,3 +68,9 @@ if(TARVO_TESTS)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Multi_Engine/Misc/VariousTest.cpp
     LIBS tarvo_gl_test_support LABELS gl)
 endif()
+
+if(TARVO_TESTS)
+  tarvo_test(platform_power_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/EngPowerEventsTest.cpp
+    LIBS tarvo_gl_test_support PkgConfig::GIO LABELS gl)
+endif()

@@ -12,7 +12,6 @@ import math
 import numpy as np
 
 import drawing
-import synth
 from drawing import Canvas, Layer, bevel
 
 SIZE = 512
@@ -55,7 +54,7 @@ class Atlas:
         self.rgb = np.zeros((SIZE, SIZE, 3))
         self.a = np.zeros((SIZE, SIZE))
 
-    def place(self, rect, face, nominal, hstyle=(1, 0, 0), vstyle=(1, 0, 0), grow=1, keep_holes=False):
+    def place(self, rect, face, nominal, hstyle=(1, 0, 0), vstyle=(1, 0, 0), grow=1):
         """Writes face (a Canvas at K pixels per virtual unit, nominal = its (w, h) in virtual
         units) into rect (left, top, right, bottom fractions), replacing what was there."""
         l, t, r, b = rect
@@ -78,16 +77,8 @@ class Atlas:
         a = a.reshape(hh, SUB, ww, SUB).mean(axis=(1, 3))
         pre = pre.reshape(hh, SUB, ww, SUB, 3).mean(axis=(1, 3))
         safe = np.where(a > 1e-6, a, 1.0)
-        if keep_holes:
-            # only where the face has something: transparent parts keep what lies below
-            cover = a
-            self.rgb[py0:py1, px0:px1] = (pre + self.rgb[py0:py1, px0:px1] * (self.a[py0:py1, px0:px1] * (1 - cover))[..., None]) \
-                / np.where(cover + self.a[py0:py1, px0:px1] * (1 - cover) > 1e-6,
-                           cover + self.a[py0:py1, px0:px1] * (1 - cover), 1.0)[..., None]
-            self.a[py0:py1, px0:px1] = cover + self.a[py0:py1, px0:px1] * (1 - cover)
-        else:
-            self.rgb[py0:py1, px0:px1] = pre / safe[..., None]
-            self.a[py0:py1, px0:px1] = a
+        self.rgb[py0:py1, px0:px1] = pre / safe[..., None]
+        self.a[py0:py1, px0:px1] = a
 
     def image(self):
         c = Canvas(SIZE, SIZE)
@@ -157,10 +148,7 @@ def frame_face(w, h, fill, fill_alpha, border, radius, border_w=2.0, inner_line=
     bh = border_w if border_h is None else border_h
     inner = Layer(W, H, 1, unit=unit).rect(0.5 + border_w, 0.5 + bh, w - 0.5 - border_w, h - 0.5 - bh,
                                              radius=max(radius - border_w, 0.5)).array()
-    c.over(border, outer)
-    c.rgb = c.rgb * 1.0
-    ring = np.clip(outer - inner, 0, 1)
-    c.a = ring * 1.0
+    c.over(border, np.clip(outer - inner, 0, 1))      # an opaque rim round a see-through fill
     body = gradient(H, fill[0], fill[1])[:, None, :] * np.ones((1, W, 1))
     c.over(body, inner * fill_alpha)
     if inner_line is not None:

@@ -98,11 +98,6 @@ def shrink(field, size):
     return np.asarray(img.resize(size, Image.BOX), dtype=np.float64)
 
 
-def resize_field(field, size, method=Image.BILINEAR):
-    img = Image.fromarray(field.astype(np.float32), "F")
-    return np.asarray(img.resize(size, method), dtype=np.float64)
-
-
 def checker_preview(image, cell=8, scale=4):
     """An RGBA picture over a grey checkerboard, enlarged, for a person to look at."""
     w, h = image.size

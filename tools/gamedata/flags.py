@@ -4,7 +4,6 @@ it back into a flag-shaped rectangle). Pictures from Debian's public-domain famf
 simple drawn stand-ins where the set has none."""
 import os
 
-import numpy as np
 from PIL import Image, ImageDraw
 
 import countries

@@ -265,7 +265,6 @@ def generate(ctx):
 def race_view(track_jpeg, design, sprites_by_name, scale=2):
     """A track picture at twice the game's 640 x 480 with the eight cars on their starting
     places, drawn the way the race draws them (shadow, wheels, body), for a person to look at."""
-    import math as _m
     from PIL import Image
     W, H = 640 * scale, 480 * scale
     view = Image.open(track_jpeg).convert("RGBA").resize((W, H), Image.LANCZOS)

@@ -4,7 +4,6 @@ from Debian's fonts-play, shipped as "sandsped.ttf" with its licence) and the cr
 Language files follow the engine's format: "TOKEN=text", "#" splits sub-texts, ";" starts a
 comment. Every file repeats the "Language" and "FlagCountryCode" header keys.
 """
-import os
 
 FONT_SOURCE = "/usr/share/fonts/truetype/play/Play-Bold.ttf"
 FONT_COPYRIGHT = "/usr/share/doc/fonts-play/copyright"

@@ -1,6 +1,8 @@
 """The menu music "zephtune_red.mp3": one synthesised song of 80 seconds (40 bars at 120 beats a
 minute, A minor) encoded with lame. Every note that rings past the end is wrapped round to the
-start, so the song loops without a seam."""
+start, so the song loops without a seam. lame's output is the same bytes from run to run for the
+same samples (checked), so the mp3 itself is hashed in the manifest; its LAME header lets the
+decoder drop the encoder's padding, so the loop stays gapless."""
 import os
 import subprocess
 import tempfile

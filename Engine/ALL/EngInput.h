@@ -122,6 +122,37 @@ char EngInputReleaseDevice(int dev);
 // element tables built at once); polling does this too. 1 when the table changed.
 char EngInputUpdateDeviceList();
 
+// Steering the interface toolkit's pointer from a controller (no caller in this game).
+class MWin;
+typedef enum
+{
+  ENG_INPUT_MWIN_CONTROL_X_AXIS = 1,
+  ENG_INPUT_MWIN_CONTROL_Y_AXIS = 2,
+  ENG_INPUT_MWIN_CONTROL_POV = 3,
+  ENG_INPUT_MWIN_CONTROL_BUTTON_1 = 4,
+  ENG_INPUT_MWIN_CONTROL_BUTTON_2 = 5,
+  ENG_INPUT_MWIN_CONTROL_BUTTON_3 = 6
+} _EngInputMWinControlType;
+
+// The toolkit's side of the navigation, installed by the toolkit. Controls are opaque handles.
+typedef struct
+{
+  // The desktop's first collection's first window of the desktop layout; null when missing.
+  void* (*first_window)(MWin* mwin);
+  void* (*first_button)(void* window);
+  void* (*next_button)(void* button);
+  char (*is_tab_stop)(void* button);
+  // x and y of the actual area with the width and height of the original one (640 x 480 space).
+  void (*get_rect)(void* button, _Dimension* rect);
+  char (*is_active)(void* button);
+  EngInt32 (*get_kind)(void* button);  // 1: push button
+  void (*process_input)(MWin* mwin, EngInt32 type, EngInt32 parm1, EngInt32 parm2);
+} _EngInputToolkitLink;
+void EngInputSetToolkitLink(const _EngInputToolkitLink* link);
+
+char EngInputControlMWinWithDeviceInput(MWin* mwin, _EngInputMWinControlType control, EngInt32 value);
+char EngInputControlMWinWithDirectionInput(MWin* mwin, int dx, int dy);
+
 // The controller back end (Engine/LNX/EngInput_LNX.cpp, SDL2 joysticks).
 void EngInputInit_LNX();
 char EngInputSetup_LNX();

@@ -48,6 +48,7 @@ endif()
 
 target_sources(eng_platform PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngInput.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngInputNavigation.cpp
   ${CMAKE_SOURCE_DIR}/Engine/LNX/EngInput_LNX.cpp
 )
 

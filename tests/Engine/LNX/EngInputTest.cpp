@@ -9,6 +9,8 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngInput.h"
+#include "Engine/ALL/EngMain.h"
+#include "Engine/ALL/EngWindow.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
@@ -236,6 +238,112 @@ TEST_F(EngInputTest, KeyQueueUnderTheWindow)
   EXPECT_EQ(EngInputPollDevice(0), 0);
   EXPECT_EQ(EngInputUnacquireDevice(0), 1);
   EngInputExit();
+  GLTestWindow::Close();
+}
+}  // namespace
+
+namespace
+{
+// A stand-in toolkit window: three tab stops (two in a row, one below the first) and a label.
+struct FakeButton
+{
+  _Dimension rect;
+  char tab_stop, active;
+  EngInt32 kind;
+  FakeButton* next;
+};
+FakeButton fake_buttons[4];
+std::vector<std::vector<EngInt32>> toolkit_inputs;
+
+void* FakeFirstWindow(MWin*)
+{
+  return fake_buttons;
+}
+void* FakeFirstButton(void* window)
+{
+  return window;
+}
+void* FakeNextButton(void* b)
+{
+  return ((FakeButton*)b)->next;
+}
+char FakeIsTabStop(void* b)
+{
+  return ((FakeButton*)b)->tab_stop;
+}
+void FakeRect(void* b, _Dimension* r)
+{
+  *r = ((FakeButton*)b)->rect;
+}
+char FakeIsActive(void* b)
+{
+  return ((FakeButton*)b)->active;
+}
+EngInt32 FakeKind(void* b)
+{
+  return ((FakeButton*)b)->kind;
+}
+void FakeProcessInput(MWin*, EngInt32 type, EngInt32 p1, EngInt32 p2)
+{
+  toolkit_inputs.push_back({type, p1, p2});
+}
+
+void ExpectPointerAt(float x, float y)
+{
+  GLTestWindow::PumpEvents(0.05);
+  float px = -1, py = -1;
+  eng_main_window->GetCursorPosRatioed(&px, &py);
+  EXPECT_NEAR(px, x, 2.0f);
+  EXPECT_NEAR(py, y, 2.0f);
+}
+
+TEST(EngInputNavigationTest, StickHatAndButtonsMoveThroughTheControls)
+{
+  ASSERT_TRUE(GLTestWindow::Open(640, 480));
+  fake_buttons[0] = {{100, 100, 80, 40}, 1, 0, 1, &fake_buttons[1]};
+  fake_buttons[1] = {{300, 100, 80, 40}, 1, 0, 1, &fake_buttons[2]};
+  fake_buttons[2] = {{100, 300, 80, 40}, 1, 1, 1, &fake_buttons[3]};
+  fake_buttons[3] = {{500, 100, 80, 40}, 0, 0, 2, nullptr};  // a label: never a stop
+  _EngInputToolkitLink link = {FakeFirstWindow, FakeFirstButton,
+                               FakeNextButton,  FakeIsTabStop,
+                               FakeRect,        FakeIsActive,
+                               FakeKind,        FakeProcessInput};
+  EngInputSetToolkitLink(&link);
+  MWin* mwin = reinterpret_cast<MWin*>(0x1);
+  double t = 100.0;
+  auto step = [&t]() { eng_main_current_time = (t += 0.25); };
+
+  eng_main_window->SetCursorPosRatioed(10, 10);
+  step();
+  EXPECT_EQ(EngInputControlMWinWithDirectionInput(mwin, 1, 0), 1);  // first onto the nearest control
+  ExpectPointerAt(140, 120);
+  step();
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(mwin, ENG_INPUT_MWIN_CONTROL_X_AXIS, 800), 1);
+  ExpectPointerAt(340, 120);
+  step();
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(mwin, ENG_INPUT_MWIN_CONTROL_X_AXIS, 800), 0);  // only a label
+  step();
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(mwin, ENG_INPUT_MWIN_CONTROL_Y_AXIS, 750), 0);  // inside the dead zone
+  step();
+  EXPECT_EQ(EngInputControlMWinWithDirectionInput(mwin, 0, 1), 0);  // below is too far to the side
+  step();
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(mwin, ENG_INPUT_MWIN_CONTROL_X_AXIS, -751), 1);
+  ExpectPointerAt(140, 120);
+  step();
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(mwin, ENG_INPUT_MWIN_CONTROL_POV, ENG_INPUT_POV_DOWN), 1);
+  ExpectPointerAt(140, 320);
+  eng_main_current_time = t + 0.1;  // too soon after the last move
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(mwin, ENG_INPUT_MWIN_CONTROL_POV, ENG_INPUT_POV_UP), 0);
+
+  // The first button presses Return on the push button in focus.
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(mwin, ENG_INPUT_MWIN_CONTROL_BUTTON_1, 0x101), 0);
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(mwin, ENG_INPUT_MWIN_CONTROL_BUTTON_1, 0x100), 0);
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(mwin, ENG_INPUT_MWIN_CONTROL_BUTTON_2, 1), 0);
+  ASSERT_EQ(toolkit_inputs.size(), 2u);
+  EXPECT_EQ(toolkit_inputs[0], (std::vector<EngInt32>{5, 13, 0}));
+  EXPECT_EQ(toolkit_inputs[1], (std::vector<EngInt32>{6, 13, 0}));
+  EXPECT_EQ(EngInputControlMWinWithDeviceInput(nullptr, ENG_INPUT_MWIN_CONTROL_X_AXIS, 800), 0);
+  EngInputSetToolkitLink(nullptr);
   GLTestWindow::Close();
 }
 }  // namespace

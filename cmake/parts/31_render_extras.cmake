@@ -10,6 +10,10 @@ target_sources(eng_render PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngPictureTick.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngPictureDraw.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngPictureFile.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngXfileParse.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngXfileParseFill.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngXfile.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/GL/EngXfileGL.cpp
 )
 
 tarvo_test(render_extras_gl_tests
@@ -17,6 +21,7 @@ tarvo_test(render_extras_gl_tests
     tests/Engine/GL/EngLightsGLTest.cpp
     tests/Engine/GL/EngParticlesGLTest.cpp
     tests/Engine/GL/EngPictureGLTest.cpp
+    tests/Engine/GL/EngXfileGLTest.cpp
   LIBS tarvo_gl_test_support LABELS gl)
 
 tarvo_test(render_extras_tests

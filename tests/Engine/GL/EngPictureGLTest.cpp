@@ -10,28 +10,9 @@
 #include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngPicture.h"
 #include "tests/Engine/GL/RenderGLTestSupport.h"
+#include "tests/Engine/GL/TgaTestFile.h"
 
 namespace {
-
-// A 32-bit TGA, rows from the top, whose quadrants are red, green, blue and white
-// (top-left, top-right, bottom-left, bottom-right).
-void WriteQuadrantTga(const std::string& path, int size)
-{
-  std::vector<unsigned char> data(18, 0);
-  data[2] = 2;
-  data[12] = (unsigned char)size;
-  data[14] = (unsigned char)size;
-  data[16] = 32;
-  data[17] = 0x28;
-  for (int y = 0; y < size; y++)
-    for (int x = 0; x < size; x++)
-    {
-      static const unsigned char bgr[4][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
-      int q = (y >= size / 2) * 2 + (x >= size / 2);
-      data.insert(data.end(), {bgr[q][0], bgr[q][1], bgr[q][2], 255});
-    }
-  render_test::WriteFileBytes(path, data.data(), data.size());
-}
 
 char eng_picture_test_cb_calls = 0;
 std::string eng_picture_test_cb_file;
@@ -50,7 +31,7 @@ protected:
   {
     RenderGLTest::SetUp();
     dir = render_test::TempDir();
-    WriteQuadrantTga(dir + "/quad.tga", 8);
+    tga_test::WriteQuadrants(dir + "/quad.tga", 8);
     eng_main_current_time = 50;
     eng_main_frames_per_second = 0;
     eng_main_device->PrepareFor2D(1);

@@ -9,7 +9,7 @@ packages=(
   # engine foundation
   zlib1g-dev libtomcrypt-dev libcurl4-openssl-dev nlohmann-json3-dev libglib2.0-dev
   # platform layer
-  libsdl2-dev libgtk-3-dev libopenal-dev libalut-dev libmpg123-dev
+  libsdl2-dev libgtk-3-dev libopenal-dev libalut-dev libmpg123-dev libxrandr-dev
   # rendering
   libglew-dev libfreetype-dev libjpeg62-turbo-dev libsoil-dev libstb-dev libgl1-mesa-dri
   # game data generator

@@ -229,3 +229,23 @@ TEST_F(EngPictureGLTest, MissingFilesFailAndTheCallbackChoosesFiles)
   p.Draw();
   ExpectRgb(160, 120, 255, 0, 0);
 }
+
+TEST_F(EngPictureGLTest, InsideAPartialViewportTheDrawAreaIsScaledIntoIt)
+{
+  EngPicture p;
+  MakePicture(&p);
+  p.SetDrawArea(320, 0, 320, 480);  // the right half of the space ...
+  eng_main_device->SetViewportToSize(0, 240, 320, 240);  // ... of the bottom-left quarter
+  p.Draw();
+  _EngDeviceViewport now;
+  eng_main_device->GetCurrentViewport(&now);
+  EXPECT_EQ(now.x, 0);
+  EXPECT_EQ(now.y, 240);
+  EXPECT_EQ(now.width, 320);
+  eng_main_device->SetViewportFullScreen();
+  ExpectRgb(200, 300, 255, 0, 0);
+  ExpectRgb(200, 420, 0, 0, 255);
+  ExpectRgb(300, 300, 0, 255, 0);
+  ExpectRgb(100, 300, 0, 0, 0);
+  ExpectRgb(200, 100, 0, 0, 0);
+}

@@ -532,6 +532,36 @@ TEST_F(EngXfileGLTest, ReaderReadBackAndListing)
   EXPECT_FLOAT_EQ(tu, 0.9999f);
 }
 
+namespace {
+int exf_test_parts_seen = 0;
+char StopAfterFirstPart(int part)
+{
+  exf_test_parts_seen++;
+  return part < 0 ? 1 : 0;
+}
+}  // namespace
+
+TEST_F(EngXfileGLTest, VerboseLogAndThePerPartFunction)
+{
+  EngXfile mesh;
+  mesh.m_verbose_load_log = 1;
+  ASSERT_EQ(Load(&mesh, Write("framed.x", kFramedQuad)), 1);
+  EXPECT_TRUE(render_test::LogContains(("###  PARSING MODEL     Path: <" + dir + ">").c_str()));
+  EXPECT_TRUE(render_test::LogContains("MATERIAL:  <Red> (0 of 1)"));
+  EXPECT_TRUE(render_test::LogContains("SHININESS: 5.00"));
+  EXPECT_TRUE(render_test::LogContains("###  END PART 0  ####"));
+  EXPECT_TRUE(render_test::LogContains("###   Applying frame matrix level 2 to part."));
+
+  EngXfile target;
+  target.m_parts = (_EngXfilePart*)EngMalloc(sizeof(_EngXfilePart) * XFILE_MAX_PARTS, "test", 1);
+  EngXfileParse reader;
+  reader.SetPartFunction(StopAfterFirstPart);
+  EngFile file;
+  ASSERT_TRUE(file.OpenForReading((dir + "/framed.x").c_str(), 1, 1));
+  EXPECT_EQ(reader.LoadFile(&target, &file, nullptr, 1, 1, 1, nullptr, 0, 0, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(exf_test_parts_seen, 1);
+}
+
 TEST_F(EngXfileGLTest, DrawsInItsMaterialColourAndWindingDecidesCulling)
 {
   EngXfile mesh;

@@ -4,6 +4,8 @@ pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0 gio-unix-2.0)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(ALUT REQUIRED IMPORTED_TARGET freealut)
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+# Tests add display modes to the X server through RandR.
+pkg_check_modules(XRANDR REQUIRED IMPORTED_TARGET xrandr)
 if(NOT TARGET PkgConfig::GTK3)
   pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 endif()
@@ -28,7 +30,7 @@ if(TARVO_TESTS)
     LIBS tarvo_gl_test_support LABELS gl)
   tarvo_test(platform_resmodes_tests
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngResModesTest.cpp
-    LIBS tarvo_gl_test_support PkgConfig::X11 Xrandr LABELS gl)
+    LIBS tarvo_gl_test_support PkgConfig::X11 PkgConfig::XRANDR LABELS gl)
 endif()
 
 target_sources(eng_platform PRIVATE
@@ -61,7 +63,7 @@ endif()
 if(TARVO_TESTS)
   tarvo_test(platform_dialog_tests
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/LNX/ResolutionDialogTest.cpp
-    LIBS tarvo_gl_test_support PkgConfig::X11 Xrandr LABELS gl)
+    LIBS tarvo_gl_test_support PkgConfig::X11 PkgConfig::XRANDR LABELS gl)
 endif()
 
 if(TARVO_TESTS)

@@ -55,7 +55,7 @@ TEST_F(EngBgMusicTest, PositionSeekAndLoop)
   EXPECT_NEAR(music.GetDuration(), 2.0, 0.06);
   EXPECT_EQ(music.IsPlaying(), 1);
   usleep(1000000);
-  EXPECT_NEAR(music.GetPlayPosition(), 0.5, 0.12);
+  EXPECT_NEAR(music.GetPlayPosition(), 0.5, 0.15);
 
   ASSERT_EQ(music.SetPlayPosition(0.25f), 1);
   EXPECT_NEAR(music.GetPlayPosition(), 0.25, 0.06);

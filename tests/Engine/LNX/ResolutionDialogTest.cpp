@@ -190,10 +190,16 @@ TEST_F(ResolutionDialogTest, FirstStartAgreementThenStart)
     ASSERT_GE(m800, 0);
     gtk_combo_box_set_active(GTK_COMBO_BOX(modes), m800);
     EXPECT_EQ(resolution.fullscreen_width, 800);
-    ASSERT_EQ(EngGuiGetMenuCount_LNX(freqs), 2);
+    // Tests running beside this one may add modes of the same size: look the rates up by text.
+    int count = EngGuiGetMenuCount_LNX(freqs), rate75 = -1;
+    ASSERT_GE(count, 2);
+    for (int i = 0; i < count; i++)
+      if (ItemText(freqs, i) == "75 Hz")
+        rate75 = i;
+    ASSERT_GE(rate75, 0);
     EXPECT_TRUE(gtk_widget_get_sensitive(freqs));
     EXPECT_EQ(ItemText(freqs, gtk_combo_box_get_active(GTK_COMBO_BOX(freqs))), "60 Hz");  // the stored rate
-    gtk_combo_box_set_active(GTK_COMBO_BOX(freqs), 1);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(freqs), rate75);
     EXPECT_EQ(resolution.fullscreen_frequency, 75);
     gtk_button_clicked(GTK_BUTTON(Control(w, "startGameButton")));
   };
@@ -251,6 +257,24 @@ TEST_F(ResolutionDialogTest, WindowedChoicesAndClosing)
   std::string saved = ReadWholeFile(Path());
   ASSERT_EQ(saved.size(), 412u);
   EXPECT_EQ(saved[20], 0);
+}
+
+TEST_F(ResolutionDialogTest, AStoredSizeTheDisplayLacksIsReplaced)
+{
+  ResolutionSetDefaultResolution();
+  resolution.fullscreen_width = 1100;  // larger than any mode the tests add
+  resolution.fullscreen_height = 900;
+  ResolutionSaveSettings();
+  ASSERT_EQ(unlink("Title.jpg"), 0);
+  drive = [](GtkWidget* w) {
+    GtkWidget* modes = Control(w, "modeListPopupButton");
+    EXPECT_EQ(ItemText(modes, gtk_combo_box_get_active(GTK_COMBO_BOX(modes))), "1280 x 1024 x 32");
+    gtk_widget_destroy(w);  // closed by the window manager
+  };
+  EXPECT_EQ(ResolutionDoDialog(), -1);
+  EXPECT_EQ(resolution.fullscreen_width, 1280);  // kept in memory although nothing was saved
+  EXPECT_EQ(resolution.fullscreen_height, 1024);
+  EXPECT_TRUE(LogHas("File does not exist: [Title.jpg]"));
 }
 
 TEST_F(ResolutionDialogTest, VersionCheckShowsTheDialogAgain)

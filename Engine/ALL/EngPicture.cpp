@@ -102,8 +102,14 @@ char EngPicture::AddTexture(const char* path, const char* filename)
     DebugErrorAlt(ENG_FUNC, "Filename too long");
     return 0;
   }
-  // The stored fields hold one character less than the limits above accept.
-  if (strlen(filename) >= ENG_PICTURE_FILENAME_SIZE || (path && strlen(path) >= ENG_PICTURE_PATH_SIZE))
+  // The record's fields hold one character less than the limits above let through; a cut name
+  // would point at another file.
+  if (path && strlen(path) >= ENG_PICTURE_PATH_SIZE)
+  {
+    DebugErrorAlt(ENG_FUNC, "Path too long");
+    return 0;
+  }
+  if (strlen(filename) >= ENG_PICTURE_FILENAME_SIZE)
   {
     DebugErrorAlt(ENG_FUNC, "Filename too long");
     return 0;

@@ -173,7 +173,10 @@ char EngXfileParse::ParseFace(const char* line, _XfileFace* face, EngUInt32 limi
   if (line[0] == '3' && line[1] == ';')
   {
     if (sscanf(line, "3;%d,%d,%d;", &v[0], &v[1], &v[2]) != 3)
-      return 1;
+    {
+      DebugErrorAlt(ENG_FUNC, "Bad face line <%s>", line);
+      return 0;
+    }
     for (int i = 0; i < 3; i++)
       if (v[i] < 0 || (EngUInt32)v[i] >= limit)
       {
@@ -185,7 +188,10 @@ char EngXfileParse::ParseFace(const char* line, _XfileFace* face, EngUInt32 limi
   else if (line[0] == '4' && line[1] == ';')
   {
     if (sscanf(line, "4;%d,%d,%d,%d;", &v[0], &v[1], &v[2], &v[3]) != 4)
-      return 1;
+    {
+      DebugErrorAlt(ENG_FUNC, "Bad face line <%s>", line);
+      return 0;
+    }
     for (int i = 0; i < 4; i++)
       if (v[i] < 0 || (EngUInt32)v[i] >= limit)
       {

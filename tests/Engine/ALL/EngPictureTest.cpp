@@ -86,6 +86,12 @@ TEST_F(EngPictureTest, TexturesMustExistAndFitTheirFields)
   EXPECT_TRUE(render_test::LogContains("Filename too long"));
   EXPECT_EQ(p.AddTexture(std::string(600, 'p').c_str(), "a.png"), 0);
   EXPECT_TRUE(render_test::LogContains("Path too long"));
+  // Names that the record could only keep cut short are refused too.
+  render_test::ClearLog();
+  EXPECT_EQ(p.AddTexture(nullptr, std::string(64, 'n').c_str()), 0);
+  EXPECT_TRUE(render_test::LogContains("Filename too long"));
+  EXPECT_EQ(p.AddTexture(std::string(512, 'p').c_str(), "a.png"), 0);
+  EXPECT_TRUE(render_test::LogContains("Path too long"));
 
   EXPECT_EQ(p.AddTexture(dir.c_str(), "b.png"), 0);
   EXPECT_TRUE(render_test::LogContains(("File not found (A): <" + dir + "> / <b.png>").c_str()));

@@ -415,6 +415,8 @@ TEST_F(EngXfileGLTest, VertexLimitAndRefusedLinesFailTheLoad)
   EXPECT_TRUE(render_test::LogContains("<5> point m_faces not supported"));
   EXPECT_EQ(Load(&mesh, Write("badindex.x", SimpleMesh(" 3;0,1,10000;;", 1))), 0);
   EXPECT_TRUE(render_test::LogContains("Bad Vertices <0,1,10000>"));
+  EXPECT_EQ(Load(&mesh, Write("short.x", SimpleMesh(" 3;0,1;;", 1))), 0);
+  EXPECT_TRUE(render_test::LogContains("Bad face line <3;0,1;;>"));
 }
 
 TEST_F(EngXfileGLTest, AMeshWithoutNormalsIsAFailedLoad)

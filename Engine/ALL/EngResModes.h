@@ -86,6 +86,8 @@ private:
 };
 
 int EngResModes_SortCallback_GL(const void* a, const void* b);
+// One of the main display's modes from the platform (Engine/LNX/EngResModes_LNX.cpp).
+char EngResModes_GetModeDetails_LNX(int index, int* width, int* height, int* bitdepth, float* refresh);
 int EngResModes_FreqSortCallback_GL(const void* a, const void* b);
 
 #endif

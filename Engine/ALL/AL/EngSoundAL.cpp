@@ -10,7 +10,6 @@
 #include "Engine/ALL/EngFile.h"
 
 static char es_al_initialised = 0;
-static char es_al_3d = 0;
 
 char EngSoundIsInitialised_AL()
 {
@@ -62,7 +61,6 @@ char EngSoundInit_AL(char enable_3d)
   alGetError();
   alDistanceModel(enable_3d ? AL_INVERSE_DISTANCE : AL_NONE);
   EngSoundErrorCheck_AL(ENG_FUNC, "alDistanceModel", 1);
-  es_al_3d = enable_3d;
   es_al_initialised = 1;
   return 1;
 }
@@ -340,7 +338,7 @@ float EngSound::GetPitchAL()
 
 char EngSound::Set3dPositionAL(float x, float y, float z)
 {
-  if (!es_al_3d || !m_created)
+  if (!EngSoundIs3DEnabled() || !m_created)
     return 0;
   alSource3f(m_source, AL_POSITION, x, y, z);
   return 1;
@@ -354,7 +352,7 @@ char EngSound::Enable3dSoundAL(char)
 
 char EngSound::Set3dMinMaxValuesAL(float, float)
 {
-  if (es_al_3d)
+  if (EngSoundIs3DEnabled())
     DebugErrorAlt(ENG_FUNC, "Not supported");
   return 0;
 }

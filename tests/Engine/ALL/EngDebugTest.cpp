@@ -390,11 +390,14 @@ TEST_F(DebugLogTest, PopupKindShowsTheNativeAlert)
 	// Without a program object the popup calls do nothing at all.
 	DebugPopup(nullptr, "not shown");
 	EXPECT_EQ(DebugGetNumMessages(), 0);
+	int alerts = LastAlert().count;
 	DebugPrintf(DEBUG_MSG_POPUP, "Careful");
-	std::string err = GetCapturedStderr();
+	GetCapturedStderr();
 	EXPECT_EQ(LastLogText(), " <POPUP>  Careful");
-	EXPECT_NE(err.find("Warning"), std::string::npos);
-	EXPECT_NE(err.find("Careful"), std::string::npos);
+	EXPECT_EQ(LastAlert().count, alerts + 1);
+	EXPECT_EQ(LastAlert().type, ENG_MISC_POPUP_WARNING);
+	EXPECT_EQ(LastAlert().title, "Warning");
+	EXPECT_EQ(LastAlert().message, "Careful");
 }
 
 // Messages from other threads wait for the log instead of being dropped while a line is appended.

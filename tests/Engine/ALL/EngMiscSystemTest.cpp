@@ -79,13 +79,11 @@ TEST_F(MiscSystemTest, StoredPopupIsShownOnceAndCut)
 	EXPECT_EQ(std::string(title), std::string(99, 't'));
 	EXPECT_STREQ(message, "Body");
 
-	GetCapturedStderr();
-	CaptureStderr();
 	EXPECT_EQ(EngMiscShowPopupMessage(ENG_MISC_POPUP_NONE, nullptr, nullptr), 1);
-	std::string shown = GetCapturedStderr();
-	EXPECT_NE(shown.find("[WARNING] " + std::string(99, 't') + "\nBody"), std::string::npos);
+	EXPECT_EQ(LastAlert().type, ENG_MISC_POPUP_WARNING);
+	EXPECT_EQ(LastAlert().title, std::string(99, 't'));
+	EXPECT_EQ(LastAlert().message, "Body");
 	EXPECT_EQ(EngMiscArePopupMessageTextsSet(), 0);
-	CaptureStderr();
 }
 
 TEST_F(MiscSystemTest, PopupWithADeviceShutsTheProgramDownFirst)

@@ -9,6 +9,37 @@
 #include <string>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/LNX/EngAlert_LNX.h"
+
+// Test programs never wait for a dialog: native alerts are recorded instead.
+struct RecordedAlert
+{
+	int count = 0;
+	_EngMiscPopupType type = ENG_MISC_POPUP_NONE;
+	std::string title, message;
+};
+
+inline RecordedAlert &LastAlert()
+{
+	static RecordedAlert alert;
+	return alert;
+}
+
+inline char RecordAlert(_EngMiscPopupType type, const char *title, const char *message, const char *, const char *)
+{
+	RecordedAlert &alert = LastAlert();
+	alert.count++;
+	alert.type = type;
+	alert.title = title ? title : "";
+	alert.message = message ? message : "";
+	return 0;
+}
+
+namespace
+{
+// Set while the program starts, before any test runs.
+[[maybe_unused]] const bool foundation_alerts_recorded = (EngMisc_SetNativeAlertHandler_LNX(RecordAlert), true);
+}
 
 inline std::string MakeTempFolder()
 {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Engine/ALL/AL/EngSound.h"
@@ -106,7 +107,9 @@ TEST_F(EngBgMusicTest, LoopsWithoutAGapBesideTheSoundEffects)
   {
     EngBgMusic music;
     ASSERT_EQ(music.LoadFile(song.c_str(), 1, 1, 1.0f), 1);
-    usleep(1700000);  // three times round
+    usleep(900000);
+    ASSERT_EQ(music.SetVolume(0.5f), 1);
+    usleep(800000);  // three times round in all
     EXPECT_EQ(music.IsPlaying(), 1);
   }
   EngSoundExit();
@@ -119,5 +122,13 @@ TEST_F(EngBgMusicTest, LoopsWithoutAGapBesideTheSoundEffects)
   EXPECT_EQ(bursts.size(), 1u);
   EXPECT_GT((double)bursts[0].length / rate, 1.4);
   EXPECT_NEAR(bursts[0].hz, 440.0, 15.0);
+  // Half the volume after the change.
+  auto peak = [&](double from, double to) {
+    int p = 0;
+    for (size_t i = bursts[0].start + (size_t)(from * rate); i < bursts[0].start + (size_t)(to * rate); i++)
+      p = std::max(p, abs((int)samples[i]));
+    return p;
+  };
+  EXPECT_NEAR((double)peak(1.2, 1.4) / peak(0.2, 0.7), 0.5, 0.06);
 }
 }  // namespace

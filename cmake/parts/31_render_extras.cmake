@@ -29,4 +29,5 @@ tarvo_test(render_extras_tests
     tests/Engine/ALL/Particles/EngParticlesTest.cpp
     tests/Engine/ALL/EngPictureTest.cpp
     tests/Engine/ALL/EngPictureFileTest.cpp
+    tests/Engine/ALL/EngRenderExtrasNoDeviceTest.cpp
   LIBS tarvo_gl_test_support LABELS render)

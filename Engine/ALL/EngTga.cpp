@@ -94,6 +94,12 @@ char EngTga::CreateWithColour(int width, int height, int bpp, float r, float g, 
         DebugErrorAlt(__PRETTY_FUNCTION__, "Data already created");
         return 0;
     }
+    // The byte count must fit the data size (and the int pixel counts); a file header of
+    // 32768 x 32768 would otherwise wrap it to 0 and every row would land past the block.
+    if ((unsigned long long)width * (unsigned long long)height * 4 > 0x7FFFFFFFull) {
+        DebugStandardError(__PRETTY_FUNCTION__, DEBUG_STD_ERR_OUT_OF_MEMORY);
+        return 0;
+    }
     m_width = width;
     m_height = height;
     m_bpp = 32;

@@ -142,6 +142,19 @@ TEST_F(EngTgaFileTest, BadHeadersAreRefused)
     EXPECT_TRUE(LogContains("Could not open file <"));
 }
 
+TEST_F(EngTgaFileTest, HeaderSizesWhoseByteCountDoesNotFitAreRefused)
+{
+    // 32768 x 32768 x 4 bytes wraps a 32-bit count to 0; one stored row follows the header.
+    std::string file = Write("huge.tga", TgaFile(32768, 32768, 24, 0, std::vector<unsigned char>(32768 * 3, 7)));
+    EngTga tga;
+    EXPECT_FALSE(tga.LoadFromFile(file.c_str(), 1));
+    EXPECT_TRUE(LogContains("Could not create m_data"));
+    EXPECT_EQ(tga.m_data, nullptr);
+    EngTga direct;
+    EXPECT_FALSE(direct.Create(40000, 30000, 32));
+    EXPECT_EQ(direct.m_data, nullptr);
+}
+
 TEST_F(EngTgaFileTest, LoadIntoExistingImageNeedsMatchingSize)
 {
     std::string file = Write("two.tga", TgaFile(2, 1, 32, 0, {1, 2, 3, 4, 5, 6, 7, 8}));

@@ -234,8 +234,9 @@ char EngTga::FillFromTextureData_GL(int fromX, int fromY, int fromWidth, int fro
         DebugErrorAlt(__PRETTY_FUNCTION__, "Invalid data");
         return 0;
     }
-    if (fromX + fromWidth > texWidth || fromY + fromHeight > texHeight || toX + toWidth > m_width ||
-        toY + toHeight > m_height) {
+    // Negative origins would read before the texture data or write before the image.
+    if (fromX < 0 || fromY < 0 || toX < 0 || toY < 0 || fromX + fromWidth > texWidth ||
+        fromY + fromHeight > texHeight || toX + toWidth > m_width || toY + toHeight > m_height) {
         DebugErrorAlt(__PRETTY_FUNCTION__, "Invalid sizes");
         return 0;
     }

@@ -170,3 +170,18 @@ TEST(EngTgaFillTest, TextureFamilyModesAndFlips)
     EXPECT_FALSE(half.FillFromTextureData_GL(0, 0, 1, 1, 0, 0, 1, 1, 0, 0, (_EngTgaAlphaType)4, 1, 1, 1, 32, nullptr));
     EXPECT_TRUE(LogContains("No texture data"));
 }
+
+TEST(EngTgaFillTest, TextureFamilyRefusesNegativeOrigins)
+{
+    unsigned char rgba[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EngTga tga(2, 1, 32, 0, 0, 0, 1);
+    const int origins[][4] = {{-1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, -1}};
+    for (const auto& o : origins) {
+        ClearLog();
+        EXPECT_FALSE(tga.FillFromTextureData_GL(o[0], o[1], 1, 1, o[2], o[3], 1, 1, 0, 0, (_EngTgaAlphaType)2, 1, 2, 1,
+                                                32, rgba));
+        EXPECT_TRUE(LogContains("Invalid sizes"));
+    }
+    EXPECT_EQ(tga.m_data[0], 0xFF000000u);
+    EXPECT_EQ(tga.m_data[1], 0xFF000000u);
+}

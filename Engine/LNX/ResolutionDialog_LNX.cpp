@@ -4,6 +4,7 @@
 
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
+#include <locale.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -642,9 +643,21 @@ static gboolean ResRunDriver(gpointer data)
   return G_SOURCE_REMOVE;
 }
 
+// GTK's start switches the C library to the user's locale, which would change how the game
+// writes numbers from then on ("1,50"): the locale is put back afterwards.
+static gboolean ResGtkInit()
+{
+  const char* current = setlocale(LC_ALL, nullptr);
+  char* saved = g_strdup(current ? current : "C");
+  gboolean ok = gtk_init_check(nullptr, nullptr);
+  setlocale(LC_ALL, saved);
+  g_free(saved);
+  return ok;
+}
+
 char ResolutionDoDialog_LNX()
 {
-  if (!gtk_init_check(nullptr, nullptr))
+  if (!ResGtkInit())
   {
     DebugErrorAlt(ENG_FUNC, "No display for the settings window.");
     DebugErrorAlt(ENG_FUNC, "No window.");

@@ -203,7 +203,11 @@ TEST_F(ResolutionDialogTest, FirstStartAgreementThenStart)
     EXPECT_EQ(resolution.fullscreen_frequency, 75);
     gtk_button_clicked(GTK_BUTTON(Control(w, "startGameButton")));
   };
+  setenv("LC_ALL", "de_DE.UTF-8", 1);  // a locale with a decimal comma, where installed
   EXPECT_EQ(ResolutionDoDialog(), 1);
+  char number[16];
+  snprintf(number, sizeof(number), "%.2f", 1.5);
+  EXPECT_STREQ(number, "1.50");  // GTK left the program's number format alone
   EXPECT_EQ(licence_asked, 1);
   EXPECT_EQ(licence_text, "Play fair.\nDrive safe.\n");
   EXPECT_EQ(shown, 1);

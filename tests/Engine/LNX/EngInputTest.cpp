@@ -1,5 +1,6 @@
 // Input devices: the keyboard device and game controllers from SDL's virtual joysticks with known
 // axes, buttons and a hat: names, slots, scaled values, callbacks, acquiring and hot-plugging.
+// The machine is taken to have no controller of its own plugged in.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -69,8 +70,9 @@ protected:
   void TearDown() override
   {
     EngInputExit();
-    while (SDL_NumJoysticks() > 0)
-      SDL_JoystickDetachVirtual(0);
+    for (int i = SDL_NumJoysticks() - 1; i >= 0; i--)
+      if (SDL_JoystickIsVirtual(i))
+        SDL_JoystickDetachVirtual(i);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
   }
   // Moves the pad's controls; the values reach the engine at its next poll.

@@ -4,6 +4,12 @@ Table values (flag side, reverse flag, starting places and headings, text boxes,
 scale) are the ones compiled into the game; the grids and pictures must fit them. Geometry:
 corners (x, y, fillet radius, half-width) in race order, kerb width, and the flag strip
 (axis of the strip's thickness and its two coordinates), all in track pixels.
+
+The computer drivers aim at the road's middle a fixed distance ahead (the track's look-ahead),
+so they cut corners. A fillet radius well above the half-width rounds the inner edge away from
+the path they take and they scrape its wall; radii close to the half-width keep the inner edge
+sharp and the cut on the road. A corner point in line with its neighbours changes only the
+half-width, so a hairpin can widen into an open turn and narrow again on the straights.
 """
 
 TRACKS = [
@@ -31,9 +37,12 @@ TRACKS = [
     dict(
         number=2, name="Green Grass", theme="grass", reverse=1, flag_side=3,
         lap_scale=8.13, car_size=16, top_speed=400,
-        corners=[(594, 436, 50, 26), (594, 160, 42, 26), (70, 160, 42, 26), (70, 244, 42, 26),
-                 (470, 244, 44, 26), (470, 345, 44, 26), (55, 326, 48, 26), (55, 436, 48, 26)],
-        kerb=9, flag=("x", 278, 290),
+        # Two hairpins widen into open turns (their dividing walls end in a point); the third
+        # keeps the starting grid around it.
+        corners=[(594, 436, 28, 28), (594, 160, 28, 28), (170, 160, 10, 28), (70, 152, 40, 35),
+                 (70, 236, 40, 35), (170, 244, 10, 28), (380, 244, 10, 28), (470, 254, 44, 37),
+                 (470, 340, 44, 37), (380, 338, 10, 28), (55, 332, 30, 30), (55, 430, 30, 30)],
+        kerb=8, flag=("x", 278, 290),
         slots=[(260, 436), (203, 436), (141, 434), (80, 420), (62, 374), (81, 326), (147, 316),
                (206, 339)],
         headings=[270, 270, 270, 238, 176, 153, 71, 71],
@@ -55,10 +64,11 @@ TRACKS = [
     dict(
         number=4, name="Gray @", theme="concrete", reverse=0, flag_side=2,
         lap_scale=8.72, car_size=18, top_speed=400,
-        corners=[(583, 60, 55, 27), (440, 60, 35, 27), (440, 336, 40, 27), (205, 336, 40, 27),
-                 (205, 150, 40, 27), (350, 150, 35, 27), (350, 60, 35, 27), (60, 60, 55, 27),
-                 (55, 436, 60, 27), (583, 436, 60, 27)],
-        kerb=9, flag=("y", 278, 290),
+        # The U-turn from the inner loop to the outer one widens into an open turn.
+        corners=[(583, 48, 31, 31), (480, 48, 31, 31), (480, 338, 31, 31), (195, 338, 31, 31),
+                 (195, 140, 31, 31), (300, 140, 10, 31), (385, 135, 40, 36), (385, 56, 40, 35),
+                 (300, 48, 10, 31), (50, 48, 31, 31), (50, 433, 31, 31), (583, 433, 40, 31)],
+        kerb=8, flag=("y", 278, 290),
         slots=[(582, 305), (584, 355), (572, 402), (529, 440), (450, 440), (373, 440),
                (297, 440), (218, 440)],
         headings=[358, 358, 321, 308, 272, 272, 272, 272],

@@ -389,7 +389,9 @@ char EngTextureGL::UpscaleImageDataInMemoryToNearestPowerOfTwoFast(_TexCoords* c
         return 1;
     }
     size_t row = (size_t)m_mem_width * m_mem_channels;
-    unsigned char* out = (unsigned char*)EngMalloc((size_t)tw * th * m_mem_channels, __PRETTY_FUNCTION__, 0);
+    // The padding is uploaded with the picture and filtering samples its edge, so it is cleared
+    // rather than left as whatever the allocator held.
+    unsigned char* out = (unsigned char*)EngMalloc((size_t)tw * th * m_mem_channels, __PRETTY_FUNCTION__, 1);
     if (!out) {
         DebugStandardError(__PRETTY_FUNCTION__, DEBUG_STD_ERR_OUT_OF_MEMORY);
         return 0;

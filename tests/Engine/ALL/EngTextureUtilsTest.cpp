@@ -4,6 +4,9 @@
 
 #include "Engine/ALL/EngMemory.h"
 #include "Engine/ALL/EngTexture.h"
+#include "Engine/ALL/EngTga.h"
+
+#include <string>
 #include "tests/Engine/ALL/RenderTestSupport.h"
 
 using namespace render_test;
@@ -109,4 +112,30 @@ TEST(EngTextureUtilsTest, ReduceToMaximumHalvesRoundByRound)
     EXPECT_EQ(rgb.height, 2);
     EngFree(rgb.data, 1, "test");
     EXPECT_FALSE(EngTexture_Reduce24BitTextureDataSizeIfNeeded(nullptr, 4));
+}
+
+TEST(EngTextureUtilsTest, FastPaddingClearsThePaddedArea)
+{
+    // Without a render device the padding to powers of two waits for the upload.
+    std::string file = TempDir() + "/pad.tga";
+    EngTga tga(3, 3, 32, 1, 1, 1, 1);
+    ASSERT_TRUE(tga.SaveToFile(file.c_str()));
+    EngTexture t;
+    ASSERT_TRUE(t.LoadFromFileToMemory(file.c_str(), 1, ENG_TGA_ALPHA_FROM_FILE, 0, nullptr));
+    _TexCoords coords;
+    ASSERT_TRUE(t.UpscaleImageDataInMemoryToNearestPowerOfTwoFast_GL(&coords));
+    EXPECT_FLOAT_EQ(coords.right, 0.75f);
+    int w = 0, h = 0, ch = 0;
+    ASSERT_TRUE(t.GetTexInMemoryInfo(&w, &h, nullptr, nullptr, &ch));
+    ASSERT_EQ(w, 4);
+    ASSERT_EQ(h, 4);
+    ASSERT_EQ(ch, 4);
+    const unsigned char* data = t.GetTexInMemoryData();
+    ASSERT_NE(data, nullptr);
+    // The loader multiplies colours by alpha: (255 x 255 + 128) >> 8 = 254.
+    const unsigned char picture[4] = {254, 254, 254, 255};
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 4; x++)
+            for (int c = 0; c < 4; c++)
+                EXPECT_EQ(data[(y * 4 + x) * 4 + c], (x < 3 && y < 3) ? picture[c] : 0) << x << "," << y;
 }

@@ -187,6 +187,14 @@ void ResolutionEnsureWindowedModeNotTooBig()
     eng_main_window_height = height;
 }
 
+// A message with the file's path; a very long path is cut short with the message.
+static void ResolutionErrorText(const char* format, const char* path)
+{
+  int length = snprintf(resolution_error_text, sizeof(resolution_error_text), format, path);
+  if (length >= (int)sizeof(resolution_error_text))
+    DebugErrorAlt(ENG_FUNC, "Message cut short");
+}
+
 void ResolutionSaveSettings()
 {
   resolution.program_version = resolution_module.program_version;
@@ -195,15 +203,14 @@ void ResolutionSaveSettings()
   EngFile file;
   if (!file.OpenForWriting(path, 0))
   {
-    snprintf(resolution_error_text, sizeof(resolution_error_text),
-             "Could not create file  %s  . \n\n Ensure the disk is not full and has writing permission.", path);
+    ResolutionErrorText("Could not create file  %s  . \n\n Ensure the disk is not full and has writing permission.", path);
     EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, "Problem Creating to Resolution File", resolution_error_text);
     return;
   }
   if (!file.Write(&resolution, RESOLUTION_FILE_SIZE))
   {
     file.Close();
-    snprintf(resolution_error_text, sizeof(resolution_error_text), "Could not write to file  %s  .", path);
+    ResolutionErrorText("Could not write to file  %s  .", path);
     EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, "Problem Writing to Resolution File", resolution_error_text);
     return;
   }

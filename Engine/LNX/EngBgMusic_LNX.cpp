@@ -220,7 +220,10 @@ void EngBgMusicSong_LNX::Play()
 {
   std::lock_guard<std::mutex> hold(m_lock);
   if (m_at_end && m_queued.empty())
+  {
+    mpg123_seek(m_mh, 0, SEEK_SET);  // a song that played to its end starts again
     Restart();
+  }
   m_want_playing = true;
   if (!m_queued.empty())
     alSourcePlay(m_source);

@@ -2,18 +2,22 @@
 #ifndef RECORDING_PROGRAM_H
 #define RECORDING_PROGRAM_H
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Engine/ALL/EngProgram.h"
+#include "Engine/ALL/EngWindow.h"
 
 struct RecordedInput
 {
   _EngDesktopInputType type;
   EngInputParm1 parm1;
   EngInputParm2 parm2;
+  std::array<EngUInt8, 256> keys;  // eng_key_down as the event arrived
 };
 
 class RecordingProgram : public EngProgram
@@ -78,7 +82,9 @@ public:
 
   char InputCB(_EngDesktopInputType type, EngInputParm1 p1, EngInputParm2 p2) override
   {
-    inputs.push_back({type, p1, p2});
+    RecordedInput in{type, p1, p2, {}};
+    std::memcpy(in.keys.data(), eng_key_down, sizeof(eng_key_down));
+    inputs.push_back(in);
     return input_result;
   }
 

@@ -3,6 +3,7 @@
 // other loop types and the end on SIGTERM.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
+#include <SDL2/SDL.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -459,6 +460,27 @@ TEST_F(EngProgramWindowTest, FixedTickLoopCatchesUpAfterALatePass)
   EXPECT_LE(caught_up, 10);
   // The time step is the fixed 1/60 s.
   EXPECT_FLOAT_EQ(program.time_steps.back(), 1.0f / 60.0f);
+}
+
+TEST_F(EngProgramWindowTest, ClosingTheWindowDuringTheWaitEndsTheLoop)
+{
+  program.on_tick = [this] {
+    if (program.ticks == 3)
+    {
+      // The close arrives while the pass waits: the pump runs Exit there.
+      SDL_Event close;
+      SDL_zero(close);
+      close.type = SDL_WINDOWEVENT;
+      close.window.event = SDL_WINDOWEVENT_CLOSE;
+      close.window.windowID = SDL_GetWindowID(EngWindow_GetSdlWindow());
+      SDL_PushEvent(&close);
+    }
+  };
+  program.RunMainLoop();
+  EXPECT_EQ(program.ticks, 3);
+  EXPECT_EQ(eng_main_program, nullptr);
+  EXPECT_EQ(eng_main_window, nullptr);
+  EXPECT_EQ(RecordingProgram::Log(), Concat({kExitSequence, {"ExitCB"}}));
 }
 
 TEST_F(EngProgramWindowTest, AMinimisedWindowSleepsInsteadOfTicking)

@@ -3,6 +3,8 @@
 // clipboard under Xvfb.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <gtk/gtk.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +200,19 @@ TEST_F(VariousTest, Clipboard)
   ASSERT_EQ(VariousCopyClipboardFromString("Gr\xFC\xDF" "e aus K\xF6ln"), 1);  // Latin-1
   ASSERT_EQ(VariousPasteClipboardToString(buffer, sizeof(buffer)), 1);
   EXPECT_STREQ(buffer, "Gr\xFC\xDF" "e aus K\xF6ln");
+  // Another X client (GTK here) reads the same text, in UTF-8, from the desktop's clipboard.
+  {
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
+    guint pump = g_timeout_add(5, [](gpointer) -> gboolean {
+      SDL_PumpEvents();  // SDL answers the selection request from its event queue
+      return G_SOURCE_CONTINUE;
+    }, nullptr);
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    g_source_remove(pump);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln");
+    g_free(text);
+  }
   EXPECT_EQ(VariousCopyClipboardFromString(""), 0);  // leaves the clipboard as it was
   ASSERT_EQ(VariousPasteClipboardToString(buffer, sizeof(buffer)), 1);
   EXPECT_STREQ(buffer, "Gr\xFC\xDF" "e aus K\xF6ln");

@@ -171,6 +171,13 @@ char EngFont::AllocSheetPart(int* count, int* x, int* y, int* rowHeight, int w, 
 {
     const int p = m_effects.border + 2;
     const int S = m_sheet_size;
+    // A box that does not fit even an empty sheet would be copied past the sheet's rows; such a
+    // glyph is left out (the measuring pass skips it too, so the sheet count agrees).
+    if (w + p > S || h + p > S) {
+        if (!measuring)
+            DebugErrorAlt(__PRETTY_FUNCTION__, "Glyph box %dx%d does not fit a sheet of %d", w, h, S);
+        return 0;
+    }
     if (*count > 0) {
         if (*x + w > S) {
             *x = p;

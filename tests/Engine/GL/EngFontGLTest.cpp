@@ -208,8 +208,28 @@ TEST_F(EngFontTest, SheetPackerRowsAndSheets)
     EXPECT_EQ(px, 2);
     EXPECT_EQ(py, 2);
     // Building without sheet pixels fails.
-    EXPECT_FALSE(font.AllocSheetPart(&count, &x, &y, &row, 40, 40, &px, &py, 0));
+    EXPECT_FALSE(font.AllocSheetPart(&count, &x, &y, &row, 20, 20, &px, &py, 0));
     EXPECT_TRUE(LogContains("Sheet data not created (2)"));
+    // A box that cannot fit an empty sheet is refused, measuring or not, and changes nothing.
+    int before[4] = {count, x, y, row};
+    EXPECT_FALSE(font.AllocSheetPart(&count, &x, &y, &row, 31, 4, &px, &py, 1));
+    EXPECT_FALSE(font.AllocSheetPart(&count, &x, &y, &row, 4, 31, &px, &py, 0));
+    EXPECT_TRUE(LogContains("Glyph box 4x31 does not fit a sheet of 32"));
+    EXPECT_EQ(count, before[0]);
+    EXPECT_EQ(x, before[1]);
+    EXPECT_EQ(y, before[2]);
+    EXPECT_EQ(row, before[3]);
+}
+
+TEST_F(EngFontTest, GlyphsTooBigForTheSheetAreLeftOut)
+{
+    // 30 points at 150 dpi: capitals are taller than a 32 x 32 sheet, a full stop is not.
+    EngFont font;
+    font.SetSheetSize(32);
+    ASSERT_TRUE(font.CreateFromFontFile(font_file, 0, 0, 30, 32, 126, nullptr, 0, 1, 1, 0, 0));
+    EXPECT_EQ(font.GetSheetNumber('W'), -1);
+    EXPECT_GE(font.GetSheetNumber('.'), 0);
+    EXPECT_TRUE(LogContains("EngFont::ParseLetter Failed <87 - W>"));
 }
 
 TEST_F(EngFontTest, BlurPassKeepsEdgesEqualToInnerNeighbours)

@@ -389,13 +389,14 @@ char EngTextureGL::UpscaleImageDataInMemoryToNearestPowerOfTwoFast(_TexCoords* c
         return 1;
     }
     size_t row = (size_t)m_mem_width * m_mem_channels;
-    // The padding is uploaded with the picture and filtering samples its edge, so it is cleared
-    // rather than left as whatever the allocator held.
-    unsigned char* out = (unsigned char*)EngMalloc((size_t)tw * th * m_mem_channels, __PRETTY_FUNCTION__, 1);
+    // The padding is uploaded with the picture and filtering samples its edge, so it gets the
+    // same 255 bytes as the upload's own padding rather than whatever the allocator held.
+    unsigned char* out = (unsigned char*)EngMalloc((size_t)tw * th * m_mem_channels, __PRETTY_FUNCTION__, 0);
     if (!out) {
         DebugStandardError(__PRETTY_FUNCTION__, DEBUG_STD_ERR_OUT_OF_MEMORY);
         return 0;
     }
+    memset(out, 255, (size_t)tw * th * m_mem_channels);
     for (int y = 0; y < m_mem_height; y++)
         memcpy(out + (size_t)y * tw * m_mem_channels, m_pixels + (size_t)y * row, row);
     *coords = _TexCoords{0, 0, (float)m_mem_width / tw, (float)m_mem_height / th};

@@ -114,7 +114,7 @@ TEST(EngTextureUtilsTest, ReduceToMaximumHalvesRoundByRound)
     EXPECT_FALSE(EngTexture_Reduce24BitTextureDataSizeIfNeeded(nullptr, 4));
 }
 
-TEST(EngTextureUtilsTest, FastPaddingClearsThePaddedArea)
+TEST(EngTextureUtilsTest, FastPaddingFillsThePaddedArea)
 {
     // Without a render device the padding to powers of two waits for the upload.
     std::string file = TempDir() + "/pad.tga";
@@ -137,5 +137,5 @@ TEST(EngTextureUtilsTest, FastPaddingClearsThePaddedArea)
     for (int y = 0; y < 4; y++)
         for (int x = 0; x < 4; x++)
             for (int c = 0; c < 4; c++)
-                EXPECT_EQ(data[(y * 4 + x) * 4 + c], (x < 3 && y < 3) ? picture[c] : 0) << x << "," << y;
+                EXPECT_EQ(data[(y * 4 + x) * 4 + c], (x < 3 && y < 3) ? picture[c] : 255) << x << "," << y;
 }

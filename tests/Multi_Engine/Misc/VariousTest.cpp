@@ -5,10 +5,14 @@
 
 #include <SDL2/SDL.h>
 #include <gtk/gtk.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngProgram.h"
@@ -83,6 +87,55 @@ char FakeNotice(MWin*, char const*, char const* text)
   toolkit.notices++;
   toolkit.notice = text;
   return 1;
+}
+
+
+// The X clipboard belongs to the whole X server, which the tests running beside these share: the
+// clipboard tests use a private Xvfb of their own, one per test program, ended by its process id.
+struct PrivateXServer
+{
+  pid_t pid = -1;
+  bool Start()
+  {
+    int fds[2];
+    if (pipe(fds) != 0)
+      return false;
+    pid = fork();
+    if (pid == 0)
+    {
+      close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+             (char*)nullptr);
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+      number += c;
+    close(fds[0]);
+    if (number.empty())
+      return false;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return true;
+  }
+  ~PrivateXServer()
+  {
+    if (pid > 0)
+    {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+// Started before anything in this program opens a display.
+bool UsePrivateXServer()
+{
+  static PrivateXServer server;
+  static bool started = server.Start();
+  return started;
 }
 
 class VariousTest : public ::testing::Test
@@ -192,6 +245,7 @@ TEST_F(VariousTest, EndingTheProgramFirstInFullScreen)
 
 TEST_F(VariousTest, Clipboard)
 {
+  ASSERT_TRUE(UsePrivateXServer());
   EXPECT_EQ(VariousAreClipboardFunctionsImplemented(), 1);
   char buffer[64];
   EXPECT_EQ(VariousCopyClipboardFromString(nullptr), 0);
@@ -224,5 +278,38 @@ TEST_F(VariousTest, Clipboard)
   memset(small, '#', sizeof(small));
   ASSERT_EQ(VariousPasteClipboardToString(small, sizeof(small)), 1);
   EXPECT_EQ(std::string(small), forty.substr(0, 20));
+}
+}  // namespace
+
+namespace
+{
+// Text that another X client owns: GTK, on a thread of its own (the only one that uses GTK in
+// this test program), answers the selection requests while the engine pastes.
+TEST(VariousPasteTest, PastesTextThatAnotherClientCopied)
+{
+  ASSERT_TRUE(UsePrivateXServer());
+  std::atomic<int> ready{0};
+  std::thread owner([&ready] {
+    if (!gtk_init_check(nullptr, nullptr))
+    {
+      ready = -1;
+      return;
+    }
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), "Caf\xC3\xA9 \xE2\x82\xAC 5", -1);
+    ready = 1;
+    gtk_main();
+  });
+  while (ready == 0)
+    usleep(1000);
+  ASSERT_EQ(ready.load(), 1);
+  char buffer[32];
+  ASSERT_EQ(VariousPasteClipboardToString(buffer, sizeof(buffer)), 1);
+  // UTF-8 to Latin-1: the euro sign has no place there and is left out.
+  EXPECT_STREQ(buffer, "Caf\xE9  5");
+  g_idle_add([](gpointer) -> gboolean {
+    gtk_main_quit();
+    return G_SOURCE_REMOVE;
+  }, nullptr);
+  owner.join();
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Engine/ALL/EngInput.h"
 #include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngWindow.h"
+#include "tests/Engine/LNX/PrivateXServer.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
@@ -301,6 +302,7 @@ void ExpectPointerAt(float x, float y)
 
 TEST(EngInputNavigationTest, StickHatAndButtonsMoveThroughTheControls)
 {
+  ASSERT_TRUE(private_x::Use());  // the pointer is the whole X server's
   ASSERT_TRUE(GLTestWindow::Open(640, 480));
   fake_buttons[0] = {{100, 100, 80, 40}, 1, 0, 1, &fake_buttons[1]};
   fake_buttons[1] = {{300, 100, 80, 40}, 1, 0, 1, &fake_buttons[2]};

@@ -5,9 +5,7 @@
 
 #include <SDL2/SDL.h>
 #include <gtk/gtk.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,6 +17,7 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Multi_Engine/Misc/Various.h"
 #include "tests/Engine/ALL/FoundationTestSupport.h"
+#include "tests/Engine/LNX/PrivateXServer.h"
 
 namespace
 {
@@ -89,54 +88,6 @@ char FakeNotice(MWin*, char const*, char const* text)
   return 1;
 }
 
-
-// The X clipboard belongs to the whole X server, which the tests running beside these share: the
-// clipboard tests use a private Xvfb of their own, one per test program, ended by its process id.
-struct PrivateXServer
-{
-  pid_t pid = -1;
-  bool Start()
-  {
-    int fds[2];
-    if (pipe(fds) != 0)
-      return false;
-    pid = fork();
-    if (pid == 0)
-    {
-      close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-             (char*)nullptr);
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-      number += c;
-    close(fds[0]);
-    if (number.empty())
-      return false;
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    return true;
-  }
-  ~PrivateXServer()
-  {
-    if (pid > 0)
-    {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-};
-
-// Started before anything in this program opens a display.
-bool UsePrivateXServer()
-{
-  static PrivateXServer server;
-  static bool started = server.Start();
-  return started;
-}
 
 class VariousTest : public ::testing::Test
 {
@@ -245,7 +196,7 @@ TEST_F(VariousTest, EndingTheProgramFirstInFullScreen)
 
 TEST_F(VariousTest, Clipboard)
 {
-  ASSERT_TRUE(UsePrivateXServer());
+  ASSERT_TRUE(private_x::Use());  // the clipboard is the whole X server's
   EXPECT_EQ(VariousAreClipboardFunctionsImplemented(), 1);
   char buffer[64];
   EXPECT_EQ(VariousCopyClipboardFromString(nullptr), 0);
@@ -287,7 +238,7 @@ namespace
 // this test program), answers the selection requests while the engine pastes.
 TEST(VariousPasteTest, PastesTextThatAnotherClientCopied)
 {
-  ASSERT_TRUE(UsePrivateXServer());
+  ASSERT_TRUE(private_x::Use());
   std::atomic<int> ready{0};
   std::thread owner([&ready] {
     if (!gtk_init_check(nullptr, nullptr))

@@ -289,6 +289,29 @@ TEST_F(EngProgramWindowTest, ResizeRebuildsTheGraphicsObjectsInOrder)
   EXPECT_EQ(viewport[3], 600);
 }
 
+TEST_F(EngProgramWindowTest, ATallerWindowTurnsThePortraitOrientationOn)
+{
+  ASSERT_TRUE(eng_main_window->SetWindowClientSize(400, 600));
+  double end = EngMainUpdateCurrentTime() + 5.0;
+  while (eng_main_window_width != 400 && EngMainUpdateCurrentTime() < end)
+    GLTestWindow::PumpEvents(0.05);
+  EXPECT_EQ(eng_main_orientation, ENG_ORIENTATION_PORTRAIT);
+  EXPECT_EQ(RecordingProgram::Log(), Concat({kRebuildSequence, {"WindowResizedCB", "OrientationChangedCB"}}));
+}
+
+TEST_F(EngProgramWindowTest, ARecreationRequestIsServedByTheNextPass)
+{
+  eng_main_window->RecreateDeviceOnNextTick();
+  EXPECT_TRUE(RecordingProgram::Log().empty());
+  eng_main_window->GetWindowEvents();
+  EXPECT_EQ(RecordingProgram::Log(), kRebuildSequence);
+  EXPECT_TRUE(eng_main_device->IsReady());
+  // Asking for the device type in use changes nothing.
+  RecordingProgram::Log().clear();
+  EXPECT_EQ(eng_main_window->ChangeDeviceType(ENG_DEVICE_TYPE_GL), 1);
+  EXPECT_TRUE(RecordingProgram::Log().empty());
+}
+
 TEST_F(EngProgramWindowTest, FullScreenSwitchRebuildsAndSwitchesBack)
 {
   ASSERT_TRUE(eng_main_window->ToggleFullscreenMode(0));

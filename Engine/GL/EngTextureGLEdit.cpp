@@ -200,6 +200,9 @@ char EngTextureGL::GetPixelData(_EngTextureGetPixelDataInfo*, int x, int y, unsi
 {
     if (!m_edit_allocated || !m_edit || (m_channels != 3 && m_channels != 4))
         return 0;
+    // A pixel outside the texture would be read from beyond the edit copy.
+    if (x < 0 || y < 0 || x >= m_tex_width || y >= m_tex_height)
+        return 0;
     const unsigned char* p = m_edit + ((size_t)y * m_tex_width + x) * m_channels;
     if (r)
         *r = p[0];
@@ -216,6 +219,8 @@ char EngTextureGL::SetPixelData(_EngTextureGetPixelDataInfo*, int x, int y, unsi
                                 unsigned char b, unsigned char a)
 {
     if (!m_edit_allocated || !m_edit || (m_channels != 3 && m_channels != 4))
+        return 0;
+    if (x < 0 || y < 0 || x >= m_tex_width || y >= m_tex_height)
         return 0;
     unsigned char* p = m_edit + ((size_t)y * m_tex_width + x) * m_channels;
     p[0] = r;

@@ -48,6 +48,26 @@ TEST_F(EngTextureEditTest, PixelRecordReadsAndWritesTheEditCopy)
     rgb.RestoreAfterGettingPixelData(&info);
 }
 
+TEST_F(EngTextureEditTest, PixelsOutsideTheTextureAreRefused)
+{
+    EngTexture t;
+    ASSERT_TRUE(MakeSolid(&t, 4, 10, 20, 30, 40));
+    _EngTextureGetPixelDataInfo info;
+    memset(&info, 0, sizeof(info));
+    ASSERT_TRUE(t.PrepareToGetPixelData(&info, 0, 0));
+    const int outside[][2] = {{-1, 0}, {0, -1}, {4, 0}, {0, 4}, {3, 1000}};
+    for (const auto& o : outside) {
+        unsigned char r = 7;
+        EXPECT_FALSE(t.GetPixelData(&info, o[0], o[1], &r, nullptr, nullptr, nullptr)) << o[0] << "," << o[1];
+        EXPECT_EQ(r, 7);
+        EXPECT_FALSE(t.SetPixelData(&info, o[0], o[1], 1, 2, 3, 4)) << o[0] << "," << o[1];
+    }
+    t.RestoreAfterGettingPixelData(&info);
+    std::vector<unsigned char> p = TexturePixels(&t);
+    for (size_t i = 0; i < p.size(); i += 4)
+        EXPECT_EQ(p[i], 10);
+}
+
 TEST_F(EngTextureEditTest, RectangleTransforms)
 {
     EngTexture t;

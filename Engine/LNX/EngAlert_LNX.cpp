@@ -21,7 +21,13 @@ static char EngAlertGtkReady()
 {
   static int ready = -1;
   if (ready < 0)
+  {
+    // GTK would switch the C library to the user's locale, and numbers written by the engine
+    // (version texts, JSON) would take a decimal comma: keep the "C" locale.
+    if (!gdk_display_get_default())
+      gtk_disable_setlocale();
     ready = gtk_init_check(nullptr, nullptr) ? 1 : 0;
+  }
   return (char)ready;
 }
 

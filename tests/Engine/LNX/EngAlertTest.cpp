@@ -1,7 +1,10 @@
 // Native alerts: GTK message dialogs answered through the X server, and standard error when
 // there is no desktop to show them on.
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,4 +136,25 @@ TEST(EngAlertTest, ASheetReturnsAtOnceAndClosesByItsButton)
   while (gtk_events_pending())
     gtk_main_iteration();
   EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
+}
+
+TEST(EngAlertTest, StartingTheDialogsKeepsTheCLocale)
+{
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0)
+  {
+    // A desktop whose user has a locale of their own (a decimal comma in many of them).
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::thread answer = AnswerDialog("Locale check", "Return");
+    EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertDialog_LNX);
+    EngMisc_ShowNativePopup_LNX(ENG_MISC_POPUP_INFO, "Locale check", nullptr);
+    answer.join();
+    const char* numeric = setlocale(LC_NUMERIC, nullptr);
+    _exit(numeric && strcmp(numeric, "C") == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -204,6 +204,31 @@ TEST_F(EngResModesTest, AntiAliasingNamesAndBadArguments)
   EXPECT_EQ(eng_main_window_width, modes.GetMode(0)->width);
 }
 
+TEST_F(EngResModesTest, ModesOfTheCurrentWindow)
+{
+  EngResModes modes;
+  ASSERT_TRUE(modes.IsSetup());
+  eng_main_window_windowed = 1;
+  eng_main_window_width = 790;
+  eng_main_window_height = 590;
+  eng_main_window_bitdepth = 32;
+  eng_main_window_frequency = 60;
+  EXPECT_EQ(modes.GetCurrentFullscreenOrWindowedModeP(), modes.GetWindowedMode());
+  EXPECT_EQ(modes.GetFullScreenModeNumberForCurrentFullscreenMode(), 0);
+  EXPECT_TRUE(LogHas("Not fullscreen"));
+  int index = modes.GetClosestFullScreenModeNumberToCurrentWindowedMode();
+  EXPECT_STREQ(modes.GetFullScreenResModeEntryAsString(index), "800 x 600 x 32");
+
+  eng_main_window_windowed = 0;
+  eng_main_window_width = 1280;
+  eng_main_window_height = 1024;
+  int full = modes.GetFullScreenModeNumberForCurrentFullscreenMode();
+  EXPECT_STREQ(modes.GetFullScreenResModeEntryAsString(full), "1280 x 1024 x 32");
+  EXPECT_EQ(modes.GetCurrentFullscreenOrWindowedModeP(), modes.GetMode(full));
+  EXPECT_EQ(modes.GetClosestFullScreenModeNumberToCurrentWindowedMode(), 0);
+  EXPECT_TRUE(LogHas("Not windowed"));
+}
+
 TEST_F(EngResModesTest, NoDeviceTypeLeavesItNotSetUp)
 {
   eng_main_device_type = ENG_DEVICE_TYPE_NONE;

@@ -3,24 +3,22 @@
 #include "Engine/ALL/EngWhichDevice.h"
 #include "Engine/ALL/EngWindow.h"
 
-#if __has_include("Engine/MWin/MWin.h")
-#include "Engine/MWin/MWin.h"
-#define ENG_HAVE_MWIN 1
-#endif
-
 void EngWhichDeviceSetModeVars(char emulate_mobile, EngInt8 tablet_mode);
+
+static _EngWhichDeviceToolkitLink eng_which_device_toolkit = {nullptr, nullptr};
+
+void EngWhichDeviceSetToolkitLink(const _EngWhichDeviceToolkitLink* link)
+{
+  eng_which_device_toolkit = link ? *link : _EngWhichDeviceToolkitLink{nullptr, nullptr};
+}
 
 void EngWhichDeviceSetDesktopMode(MWin* mwin)
 {
   EngWhichDeviceSetModeVars(0, 0);
   if (eng_main_window)
     eng_main_window->UpdateWindowVariables();
-#ifdef ENG_HAVE_MWIN
-  if (mwin)
-    mwin->SetScreenLayout(ENG_LAYOUT_DESKTOP);
-#else
-  (void)mwin;
-#endif
+  if (mwin && eng_which_device_toolkit.set_screen_layout)
+    eng_which_device_toolkit.set_screen_layout(mwin, ENG_LAYOUT_DESKTOP);
 }
 
 void EngWhichDeviceSetTabletMode(char hd, MWin* mwin)
@@ -28,10 +26,6 @@ void EngWhichDeviceSetTabletMode(char hd, MWin* mwin)
   EngWhichDeviceSetModeVars(1, (EngInt8)(hd + 1));
   if (eng_main_window)
     eng_main_window->UpdateWindowVariables();
-#ifdef ENG_HAVE_MWIN
-  if (mwin)
-    mwin->UpdateOrientation();
-#else
-  (void)mwin;
-#endif
+  if (mwin && eng_which_device_toolkit.update_orientation)
+    eng_which_device_toolkit.update_orientation(mwin);
 }

@@ -74,6 +74,23 @@ TEST(EngLayoutsTest, TabletEmulation)
   EXPECT_STREQ(EngWhichDeviceGetDeviceName(0), "Linux");
 }
 
+TEST(EngLayoutsTest, TheSwitchesTellTheToolkit)
+{
+  static int layouts = 0, orientations = 0;
+  _EngWhichDeviceToolkitLink link = {[](MWin*, EngInt32 layout) { layouts += 1 + layout; },
+                                     [](MWin*) { orientations++; }};
+  EngWhichDeviceSetToolkitLink(&link);
+  MWin* toolkit = reinterpret_cast<MWin*>(&link);  // any non-null toolkit object
+  EngWhichDeviceSetTabletMode(0, toolkit);
+  EXPECT_EQ(orientations, 1);
+  EXPECT_EQ(IS_HD_TABLET(), 0);
+  EngWhichDeviceSetDesktopMode(toolkit);
+  EXPECT_EQ(layouts, 1);  // the desktop layout, 0
+  EngWhichDeviceSetDesktopMode(nullptr);
+  EXPECT_EQ(layouts, 1);
+  EngWhichDeviceSetToolkitLink(nullptr);
+}
+
 TEST(EngLayoutsTest, TheInWindowMenuIsInert)
 {
   EXPECT_EQ(EngMenuIsOn(), 0);

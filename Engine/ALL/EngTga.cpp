@@ -236,15 +236,17 @@ char EngTga::DoSaveToFile(const char* file, EngTexture* texture)
         return 0;
     }
     int width, height;
+    // The header holds 16-bit sizes: a larger picture would be written with a wrong header.
     if (texture) {
-        if (!texture->IsOk() || texture->GetWidth() <= 0 || texture->GetHeight() <= 0) {
+        if (!texture->IsOk() || texture->GetWidth() <= 0 || texture->GetHeight() <= 0 ||
+            texture->GetWidth() > 65535 || texture->GetHeight() > 65535) {
             DebugErrorAlt(__PRETTY_FUNCTION__, "Invalid texture passed in (filename=%s)", file);
             return 0;
         }
         width = texture->GetWidth();
         height = texture->GetHeight();
     } else {
-        if (m_width < 1 || m_height < 1 || m_bpp != 32) {
+        if (m_width < 1 || m_height < 1 || m_bpp != 32 || m_width > 65535 || m_height > 65535) {
             DebugErrorAlt(__PRETTY_FUNCTION__, "Invalid m_data passed in (filename=%s)", file);
             return 0;
         }

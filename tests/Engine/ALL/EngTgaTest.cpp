@@ -194,6 +194,21 @@ TEST_F(EngTgaFileTest, SaveNeedsNameAndExactlyOneSource)
     EXPECT_TRUE(LogContains("Could not create file <"));
 }
 
+TEST_F(EngTgaFileTest, SizesBeyondTheHeaderFieldsAreNotWritten)
+{
+    // A 70000-pixel row does not fit the 16-bit width field.
+    EngTga wide(70000, 1, 32, 0, 0, 0, 1);
+    ASSERT_NE(wide.m_data, nullptr);
+    EXPECT_FALSE(wide.SaveToFile(Path("wide.tga").c_str()));
+    EXPECT_TRUE(LogContains("Invalid m_data passed in (filename="));
+    EngTga edge(65535, 1, 32, 0, 0, 0, 1);
+    ASSERT_TRUE(edge.SaveToFile(Path("edge.tga").c_str()));
+    int w = 0, h = 0;
+    EXPECT_TRUE(EngTga().GetSizeFromFile(Path("edge.tga").c_str(), &w, &h, nullptr));
+    EXPECT_EQ(w, 65535);
+    EXPECT_EQ(h, 1);
+}
+
 TEST(EngTgaTest, CreateWithColour)
 {
     EngTga unset(4, 4, 32, 1, 0, 0, -1);

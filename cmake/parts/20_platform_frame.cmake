@@ -52,6 +52,10 @@ if(TARVO_TESTS)
     ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp)
   target_include_directories(tarvo_gl_test_support PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tarvo_gl_test_support PUBLIC eng_render eng_platform eng_foundation)
+  # The same window without the hooks, for tests that link the game (which supplies them).
+  add_library(tarvo_gl_test_window OBJECT ${CMAKE_SOURCE_DIR}/tests/support/GLTestWindow.cpp)
+  target_include_directories(tarvo_gl_test_window PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tarvo_gl_test_window PUBLIC eng_render eng_platform eng_foundation)
 
   # Tests that move the pointer, type, take the focus or cover the screen: one at a time on the
   # shared X server, so that no other such test's window gets their input.

@@ -7,7 +7,9 @@
 //     GLTestWindow::Close();
 //   }
 //
-// Link the library `tarvo_gl_test_support` and label the test "gl". The program object's
+// Link the library `tarvo_gl_test_support` and label the test "gl"; it also supplies the game's
+// start-up hooks (tests/support/TestMainHooks.h). Tests that link the game, which supplies its
+// own hooks, link `tarvo_gl_test_window` instead. The program object's
 // constructor makes the working directory the resources folder (build/tests/Resources is a link
 // to the build's resources). Pixels are read from the buffer being drawn, y from the top.
 #ifndef GL_TEST_WINDOW_H

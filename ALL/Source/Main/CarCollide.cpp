@@ -175,17 +175,15 @@ void Car::CollideTwoCars(int a, int b)
 	float r = sqrtf(rx * rx + ry * ry);
 	if (r != 0.0f)
 	{
-		float mid_x = (ma.x + mb.x) * 0.5f, mid_y = (ma.y + mb.y) * 0.5f;
-		float k = gap / r;
-		ma.x += va.x * k;
-		ma.y += va.y * k;
-		mb.x += vb.x * k;
-		mb.y += vb.y * k;
-		float shift_x = mid_x - (ma.x + mb.x) * 0.5f, shift_y = mid_y - (ma.y + mb.y) * 0.5f;
-		ma.x += shift_x;
-		ma.y += shift_y;
-		mb.x += shift_x;
-		mb.y += shift_y;
+		// Each car moves by its velocity times gap / r, then both move back so that the pair's
+		// midpoint stays: a net step of half the velocity difference each way. Taken directly,
+		// as nearly equal velocities would make the two long steps lose the short one.
+		float k = 0.5f * gap / r;
+		float half_x = (va.x - vb.x) * k, half_y = (va.y - vb.y) * k;
+		ma.x += half_x;
+		ma.y += half_y;
+		mb.x -= half_x;
+		mb.y -= half_y;
 	}
 	UpdateVariablesAfterPosOrRotChange((char)a);
 	UpdateVariablesAfterPosOrRotChange((char)b);

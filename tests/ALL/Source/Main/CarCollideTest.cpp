@@ -119,6 +119,28 @@ TEST(CarCollide, RearEndKeepsBothSpeeds)
 	EXPECT_NEAR(sqrtf(dx * dx + dy * dy), 26.0f, 1e-3);
 }
 
+// A faster car running into the back of one at almost its speed: the pair parts to 1.3 car
+// sizes around the same middle however small the difference of their speeds.
+TEST(CarCollide, NearlyEqualSpeedsStillPartEvenly)
+{
+	const float faster[] = { 100.5f, 100.01f, 100.001f, 100.0001f, 100.00001f };
+	for (float speed : faster)
+	{
+		CarTestRace race(2);
+		race.Place(0, 300.0f, 200.0f, DEG30, speed);
+		PlaceAhead(race, 16.0f, DEG30, 100.0f);
+		const _CarMotion& a = race.car->motion[0];
+		const _CarMotion& b = race.car->motion[1];
+		float mid_x = (a.x + b.x) * 0.5f, mid_y = (a.y + b.y) * 0.5f;
+		race.car->CollideTwoCars(0, 1);
+		float dx = b.x - a.x, dy = b.y - a.y;
+		// At the last float step the push direction itself is rounding noise.
+		EXPECT_NEAR(sqrtf(dx * dx + dy * dy), 26.0f, 0.05f) << speed;
+		EXPECT_NEAR((a.x + b.x) * 0.5f, mid_x, 0.01f) << speed;
+		EXPECT_NEAR((a.y + b.y) * 0.5f, mid_y, 0.01f) << speed;
+	}
+}
+
 TEST(CarCollide, CarsThatAlreadyPartAreStillPushedApart)
 {
 	CarTestRace race(2);

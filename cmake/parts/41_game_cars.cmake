@@ -54,3 +54,12 @@ if(TARGET game_cars_race_tests)
     add_dependencies(game_cars_race_tests gamedata)
   endif()
 endif()
+
+# A race tick allocates nothing (its own program: it replaces the global operator new).
+tarvo_test(game_cars_alloc_tests SOURCES tests/ALL/Source/Main/CarTickAllocTest.cpp LIBS tarvo_race_headless LABELS cars)
+if(TARGET game_cars_alloc_tests)
+  target_compile_definitions(game_cars_alloc_tests PRIVATE TARVO_BUILD_RESOURCES_DIR="${TARVO_RESOURCES_DIR}")
+  if(TARGET gamedata)
+    add_dependencies(game_cars_alloc_tests gamedata)
+  endif()
+endif()

@@ -258,7 +258,9 @@ void Car::UpdatePositions()
 		rec.finished = r.finish_state;
 		rec.final_position = r.final_position;
 	}
-	std::stable_sort(position_records, position_records + count, PositionRecordBefore);
+	// The order is total (the car number breaks the last tie), so a plain sort gives the one
+	// order; a stable sort would take a buffer from the heap every tick.
+	std::sort(position_records, position_records + count, PositionRecordBefore);
 
 	for (int i = 0; i < CAR_MAX_CARS; i++) car_by_position[i] = -1;
 	for (int i = 0; i < count; i++)

@@ -1,6 +1,7 @@
 // A whole race on a generated track allocates nothing once it is set up: the cars, drivers,
-// laps and positions all work in the fixed arrays of the race parts. Its own test program,
-// as it counts through a replaced global operator new.
+// laps and positions all work in the fixed arrays of the race parts; nor does the analysis
+// of a track once its grid is read. Its own test program, as it counts through a replaced
+// global operator new.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +12,8 @@
 
 #include "ALL/Source/Main/Drive.h"
 #include "ALL/Source/Main/Levels.h"
+#include "ALL/Source/Main/TrackInfo.h"
+#include "ALL/Source/Traverse/Traverse.h"
 #include "tools/race/HeadlessRace.h"
 
 static bool counting = false;
@@ -33,11 +36,16 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-TEST(CarTick, ARaceAllocatesNothing)
+static void EnterResources()
 {
 	const char* resources = getenv("TARVO_RESOURCES_DIR");
 	if (!resources) resources = TARVO_BUILD_RESOURCES_DIR;
 	ASSERT_EQ(chdir(resources), 0);
+}
+
+TEST(CarTick, ARaceAllocatesNothing)
+{
+	EnterResources();
 
 	std::unique_ptr<HeadlessRace> race(new HeadlessRace());
 	HeadlessRaceSettings s;
@@ -63,4 +71,22 @@ TEST(CarTick, ARaceAllocatesNothing)
 	counting = false;
 	EXPECT_TRUE(race->race_finished);
 	EXPECT_EQ(allocations, 0);
+}
+
+TEST(CarTick, TrackAnalysisAllocatesNothing)
+{
+	EnterResources();
+	std::unique_ptr<HeadlessRace> race(new HeadlessRace());
+	for (int track = 0; track < 6; track++)
+	{
+		race->track = track;
+		TrackInfoInitVars(track);
+		ASSERT_TRUE(race->traverse->LoadTrackAlpha()) << track;
+		counting = true;
+		allocations = 0;
+		race->traverse->TraverseTrack();
+		counting = false;
+		EXPECT_GT(race->traverse->num_line_points, 20) << track;
+		EXPECT_EQ(allocations, 0) << track;
+	}
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ALL/Source/Main/CarTestRace.h"
+#include "tests/ALL/Source/Traverse/TraverseTestKit.h"
 
 TEST(CarLaps, TimeTexts)
 {
@@ -40,6 +41,34 @@ TEST(CarLaps, SurfaceUnderTheCorners)
 	EXPECT_EQ(race.car->CheckOnTrack(0, &checkpoint, corners), ALPHA_WALL);
 	EXPECT_EQ(race.car->motion[0].cell, nullptr);
 	EXPECT_EQ(checkpoint, -1);
+}
+
+// The coarse code of the cell under the car on its floor moves it between the floors of a
+// bridge; a change towards the floor it is already on is logged and ignored.
+TEST(CarLaps, FloorChangesUnderTheCentre)
+{
+	struct Case { unsigned char code; unsigned char from; unsigned char to; const char* message; };
+	const Case cases[] = {
+		{ ALPHA_FLOOR_UP, 0, 1, nullptr },   { ALPHA_EDGE_UP, 0, 1, nullptr },
+		{ ALPHA_FLOOR_DOWN, 1, 0, nullptr }, { ALPHA_EDGE_DOWN, 1, 0, nullptr },
+		{ ALPHA_FLOOR_UP, 1, 1, "Floor up on floor 1." },
+		{ ALPHA_FLOOR_DOWN, 0, 0, "Floor down on floor 0." },
+		{ ALPHA_TRACK, 1, 1, nullptr },
+	};
+	for (const Case& c : cases)
+	{
+		CarTestRace race;
+		race.Place(0, 300.0f, 200.0f, 0.0f);
+		_CarMotion& m = race.car->motion[0];
+		race.traverse->trav_alpha[c.from][m.cell_x][m.cell_y] = c.code;
+		m.floor = c.from;
+		LogClear();
+		race.car->CheckOnTrack(0, nullptr, nullptr);
+		EXPECT_EQ(m.floor, c.to) << (int)c.code << " from " << (int)c.from;
+		EXPECT_EQ(m.cell, &race.traverse->cells[c.to][m.cell_x][m.cell_y]) << (int)c.code;
+		if (c.message) EXPECT_TRUE(LogHas(c.message)) << c.message;
+		else EXPECT_FALSE(LogHas("Floor")) << (int)c.code;
+	}
 }
 
 // Drives car c through the four checkpoints, the lap taking ms.

@@ -75,9 +75,24 @@ int ChampClass::CalcLaps()
 	return laps;
 }
 
+// Within a multiplier's range, with room for the rounding of the random draw; false for NaN.
+static char ChampMultiplierInRange(float value, float low, float high)
+{
+	return (value >= low - 0.001f && value <= high + 0.001f) ? 1 : 0;
+}
+
 char ChampClass::IsRecordValid()
 {
-	return (version == CHAMP_VERSION && formula >= 0 && formula < 4 && level >= 0 && level < 5 &&
-	        stage >= 0 && stage <= CHAMP_NUM_STAGES && length_option >= 0 &&
-	        length_option <= CHAMP_MAX_LENGTH_OPTION) ? 1 : 0;
+	if (!(version == CHAMP_VERSION && formula >= 0 && formula < 4 && level >= 0 && level < 5 &&
+	      stage >= 0 && stage <= CHAMP_NUM_STAGES && length_option >= 0 &&
+	      length_option <= CHAMP_MAX_LENGTH_OPTION))
+		return 0;
+	// Wild strengths from a damaged slot would send the computer cars off the track for good.
+	for (int k = 1; k < CHAMP_NUM_CARS; k++)
+	{
+		if (!ChampMultiplierInRange(speed_multiplier[k], 0.8f, 1.2f) ||
+		    !ChampMultiplierInRange(top_speed_multiplier[k], 0.95f, 1.05f))
+			return 0;
+	}
+	return 1;
 }

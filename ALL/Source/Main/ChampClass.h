@@ -42,7 +42,8 @@ public:
 
 	// The slot image, for saving and loading.
 	void* GetSlotImage() { return &version; }
-	// 1 when a loaded slot image holds values the championship can use.
+	// 1 when a loaded slot image holds values the championship can use (version, formula,
+	// level, stage, length option and the computer cars' multipliers in their ranges).
 	char IsRecordValid();
 };
 

@@ -1,5 +1,6 @@
 // The championship record: a new championship, its laps and its save-slot image.
 #include <gtest/gtest.h>
+#include <math.h>
 #include <string.h>
 
 #include "ALL/Source/Main/ChampClass.h"
@@ -133,6 +134,30 @@ TEST_F(ChampTest, DamagedSlotNeverIndexesPastTheTables)
 	EXPECT_FALSE(champ->IsRecordValid());
 	champ->level = 0;
 	EXPECT_EQ(9, champ->CalcLaps());
+	EXPECT_TRUE(champ->IsRecordValid());
+}
+
+// A slot whose computer-car strengths are out of their ranges (or not numbers) is not valid.
+TEST_F(ChampTest, DamagedMultipliersMakeTheSlotInvalid)
+{
+	champ->New();
+	ASSERT_TRUE(champ->IsRecordValid());
+	const float bad_speed[] = {0.5f, 1.5f, -1.0f, 1e30f, NAN};
+	for (float v : bad_speed)
+	{
+		ChampClass copy(&link);
+		memcpy(copy.GetSlotImage(), champ->GetSlotImage(), CHAMP_SLOT_BYTES);
+		copy.speed_multiplier[3] = v;
+		EXPECT_FALSE(copy.IsRecordValid()) << v;
+		memcpy(copy.GetSlotImage(), champ->GetSlotImage(), CHAMP_SLOT_BYTES);
+		copy.top_speed_multiplier[7] = v;
+		EXPECT_FALSE(copy.IsRecordValid()) << v;
+	}
+	// The ends of the ranges are good.
+	champ->speed_multiplier[1] = 0.8f;
+	champ->speed_multiplier[2] = 1.2f;
+	champ->top_speed_multiplier[1] = 0.95f;
+	champ->top_speed_multiplier[2] = 1.05f;
 	EXPECT_TRUE(champ->IsRecordValid());
 }
 

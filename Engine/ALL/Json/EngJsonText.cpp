@@ -10,6 +10,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <locale>
+#include <sstream>
 #include <vector>
 
 static void WriteIndent(int depth, std::string &out)
@@ -17,11 +19,15 @@ static void WriteIndent(int depth, std::string &out)
 	out.append((size_t)depth, '\t');
 }
 
+// The text reaches the scores server and the picture files, so it must not follow the C
+// locale's decimal comma (GTK's start-up can switch it): the classic locale writes it.
 static void WriteNumber(double value, std::string &out)
 {
-	char text[64];
-	snprintf(text, sizeof(text), "%.20g", value);
-	out += text;
+	std::ostringstream text;
+	text.imbue(std::locale::classic());
+	text.precision(20);
+	text << value;
+	out += text.str();
 }
 
 static void WriteString(const std::string &s, std::string &out)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -86,6 +88,44 @@ TEST(EngJsonText, NumbersUseTwentySignificantDigits)
 	EngJsonAddFloatToObject(floats, "tenth", 0.1f);
 	EngJsonAddUInt32ToObject(floats, "big", 4000000000u);
 	EXPECT_EQ("{\n\t\"half\" : 0.5,\n\t\"tenth\" : 0.10000000149011611938,\n\t\"big\" : 4000000000\n}", Text(floats));
+}
+
+TEST(EngJsonText, NumbersKeepTheirPointUnderADecimalCommaLocale)
+{
+	// A German numeric locale, built into a scratch folder so that no installed locale is needed.
+	ScratchDir dir;
+	std::string build = "localedef -i de_DE -f UTF-8 '" + dir.File("de_DE.UTF-8") + "' >/dev/null 2>&1";
+	if (system(build.c_str()) != 0)
+		GTEST_SKIP() << "localedef could not build de_DE";
+	const char *old_path = getenv("LOCPATH");
+	std::string saved_path = old_path ? old_path : "";
+	setenv("LOCPATH", dir.Path().c_str(), 1);
+	const char *set = setlocale(LC_NUMERIC, "de_DE.UTF-8");
+	char probe[16];
+	snprintf(probe, sizeof(probe), "%.1f", 0.5);
+	if (set == NULL || strcmp(probe, "0,5") != 0)
+	{
+		setlocale(LC_NUMERIC, "C");
+		GTEST_SKIP() << "no decimal comma locale";
+	}
+
+	json::Object object;
+	EngJsonAddFloatToObject(object, "half", 0.5f);
+	EngJsonAddFloatToObject(object, "tenth", 0.1f);
+	std::string text = Text(object);
+	json::Object back;
+	char read = EngJsonReadObjectFromString(&back, text.c_str());
+	float half = 0;
+	EngJsonGetFloatFromObject(back, "half", &half);
+
+	setlocale(LC_NUMERIC, "C");
+	if (old_path)
+		setenv("LOCPATH", saved_path.c_str(), 1);
+	else
+		unsetenv("LOCPATH");
+	EXPECT_EQ("{\n\t\"half\" : 0.5,\n\t\"tenth\" : 0.10000000149011611938\n}", text);
+	EXPECT_EQ(1, read);
+	EXPECT_EQ(0.5f, half);
 }
 
 TEST(EngJsonText, StringsEscapeByteByByte)

@@ -142,7 +142,7 @@ char EngWindow_EventsRunLoop_LNX()
       break;
     case SDL_MOUSEWHEEL:
       if (e.wheel.which != SDL_TOUCH_MOUSEID)
-        window->HandleMouseWheelScrollEvent_LNX((float)e.wheel.y, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+        window->HandleMouseWheelScrollEvent_LNX(e.wheel.preciseY, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

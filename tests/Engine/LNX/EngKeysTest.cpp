@@ -8,6 +8,7 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngMiscPlatform_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
+#include "tests/Engine/ALL/RecordingProgram.h"
 
 TEST(EngKeysTest, KeyCodeTable)
 {
@@ -137,4 +138,25 @@ TEST(EngMiscPlatformTest, CpuAndFrameRateLineEveryTwoSeconds)
   EXPECT_EQ(DebugGetNumMessages(), before + 1);
   EngMiscShowFrameRatePeriodically_LNX(nullptr);
   EXPECT_EQ(DebugGetNumMessages(), before + 1);
+}
+
+TEST(EngWheelTest, DeltasAreTruncatedAndFlippedToTheDevice)
+{
+  RecordingProgram program;
+  EngWindow window(&program, "wheel");
+  const struct
+  {
+    float delta;
+    char flipped;
+    int expected;
+  } cases[] = {{0.4f, 0, 0}, {1.0f, 0, 1}, {-2.7f, 0, -2}, {-2.7f, 1, 2}, {3.0f, 1, -3}};
+  for (const auto& c : cases)
+  {
+    program.inputs.clear();
+    window.HandleMouseWheelScrollEvent_LNX(c.delta, c.flipped);
+    ASSERT_EQ(program.inputs.size(), 1u);
+    EXPECT_EQ(program.inputs[0].type, ENG_DESKTOP_INPUT_MOUSE_WHEEL);
+    EXPECT_EQ(program.inputs[0].parm1.i, c.expected) << c.delta;
+    EXPECT_EQ(program.inputs[0].parm2.i, 0);
+  }
 }

@@ -4,6 +4,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngMain.h"
 
+#include <limits.h>
 #include <math.h>
 #include <stdlib.h>
 
@@ -62,8 +63,10 @@ int EngMiscRandRangeInt(int min, int max, char random_sign)
 {
 	if (max <= min)
 		return min;
-	int result = min + (int)((unsigned)rand() % (unsigned)(max - min));
-	if (random_sign && (rand() & 1))
+	// The span and the sum are worked out unsigned: a range wider than INT_MAX must not overflow.
+	unsigned span = (unsigned)max - (unsigned)min;
+	int result = (int)((unsigned)min + (unsigned)rand() % span);
+	if (random_sign && (rand() & 1) && result != INT_MIN)
 		result = -result;
 	return result;
 }

@@ -6,6 +6,7 @@
 #include "tests/Engine/ALL/DataTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <math.h>
 
 static bool IsMultipleOf(float value, double step)
@@ -70,6 +71,19 @@ TEST(EngMiscRandom, RangesAndChances)
 	EXPECT_TRUE(seen_top);
 	EXPECT_NEAR(2000, chance_one, 250);
 	EXPECT_NEAR(1000, one_in_four, 200);
+}
+
+TEST(EngMiscRandom, IntRangesWiderThanIntMax)
+{
+	srand(7);
+	for (int i = 0; i < 200; i++)
+	{
+		int v = EngMiscRandRangeInt(INT_MIN, INT_MAX, 0);
+		EXPECT_LT(v, INT_MAX);
+		int w = EngMiscRandRangeInt(-2000000000, 2000000000, 1);
+		EXPECT_GE(w, -2000000000);
+		EXPECT_LE(w, 2000000000);
+	}
 }
 
 TEST(EngMiscCompare, NearlyEqualAndStepping)

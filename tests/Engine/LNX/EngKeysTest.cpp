@@ -160,3 +160,36 @@ TEST(EngWheelTest, DeltasAreTruncatedAndFlippedToTheDevice)
     EXPECT_EQ(program.inputs[0].parm2.i, 0);
   }
 }
+
+TEST(EngKeyEventTest, HookStatesCharactersAndWhatTheMenusMaySee)
+{
+  RecordingProgram program;
+  EngWindow window(&program, "keys");
+  static std::vector<std::pair<int, int>> hooked;
+  hooked.clear();
+  window.SetKeyboardHook([](EngInt32 key, char down) { hooked.push_back({key, down}); });
+
+  // A plain key is the program's: consumed.
+  EXPECT_EQ(window.HandleKeyEvent_LNX(SDL_SCANCODE_A, SDLK_a, KMOD_NONE, 1), 1);
+  EXPECT_EQ(eng_key_down['A'], 2);
+  EXPECT_EQ(window.HandleKeyEvent_LNX(SDL_SCANCODE_A, SDLK_a, KMOD_NONE, 0), 1);
+  EXPECT_EQ(eng_key_down['A'], 0);
+  EXPECT_EQ(hooked, (std::vector<std::pair<int, int>>{{'A', 1}, {'A', 0}}));
+  ASSERT_EQ(program.inputs.size(), 2u);  // its character comes from the text input
+  window.HandleTextInputEvent_LNX("\xC3\xA9");
+  ASSERT_EQ(program.inputs.size(), 3u);
+  EXPECT_EQ(program.inputs[2].type, ENG_DESKTOP_INPUT_KEY_CHAR);
+  EXPECT_EQ(program.inputs[2].parm1.i, 0xE9);
+
+  // With Command (Ctrl) held, only a key the program took is kept from the menus' shortcuts.
+  EXPECT_EQ(window.HandleKeyEvent_LNX(SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL, 1), 0);
+  program.input_result = 1;
+  EXPECT_EQ(window.HandleKeyEvent_LNX(SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL, 1), 1);
+  // A modifier alone makes no input event.
+  size_t before = program.inputs.size();
+  EXPECT_EQ(window.HandleKeyEvent_LNX(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, 1), 0);
+  EXPECT_EQ(program.inputs.size(), before);
+  EXPECT_EQ(eng_key_down[ENG_KEY_SHIFT], 2);
+  window.KeyModifiersChanged_LNX(0);
+  EXPECT_EQ(eng_key_down[ENG_KEY_SHIFT], 0);
+}

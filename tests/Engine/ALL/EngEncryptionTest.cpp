@@ -209,6 +209,22 @@ TEST(Aes, EncryptGivesFreshCountersAndDecryptDataRestores)
 	EngFree(b, 1, NULL);
 }
 
+TEST(Aes, CounterBlockDoesNotFollowTheCLibraryGenerator)
+{
+	// The same rand() seed before each call: counters drawn from rand() would repeat.
+	ASSERT_EQ(1, EngEncryptionInit("game password"));
+	const char text[] = "record";
+	srand(1234);
+	unsigned char *a = (unsigned char *)EngEncryptionEncrypt(text, sizeof(text));
+	srand(1234);
+	unsigned char *b = (unsigned char *)EngEncryptionEncrypt(text, sizeof(text));
+	ASSERT_NE(nullptr, a);
+	ASSERT_NE(nullptr, b);
+	EXPECT_NE(0, memcmp(a, b, 16));
+	EngFree(a, 1, NULL);
+	EngFree(b, 1, NULL);
+}
+
 TEST(Aes, FilesRoundTripAndWrongSizesAreRefused)
 {
 	ASSERT_EQ(1, EngEncryptionInit("file key"));

@@ -19,11 +19,7 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 
-// Sleep and wake notifications come with the platform services, when they are built.
-#if __has_include("Engine/LNX/EngPowerEvents_LNX.h")
 #include "Engine/LNX/EngPowerEvents_LNX.h"
-#define ENG_HAVE_POWER_EVENTS 1
-#endif
 
 EngProgram* eng_main_program = nullptr;
 
@@ -229,9 +225,7 @@ char EngProgram::CreateMainWindow(char const* title, char const*, _EngCreateWind
     DebugErrorAlt(ENG_FUNC, "Window already created.");
     return 0;
   }
-#ifdef ENG_HAVE_POWER_EVENTS
   EngPowerEventsRegisterForNotifications_LNX();
-#endif
   char result = 0;
   if (DoCreateMainWindow(title, parms, &result))
     return 1;
@@ -285,9 +279,7 @@ void EngProgram::DestroyMainWindowAndDevice()
     DebugErrorAlt(ENG_FUNC, "No window");
     return;
   }
-#ifdef ENG_HAVE_POWER_EVENTS
   EngPowerEventsDeregisterNotifications_LNX();
-#endif
   m_window->Destroy();
   delete m_window;
   m_window = nullptr;
@@ -332,10 +324,8 @@ void EngProgram::Exit(char)
   m_exiting = 1;
   if (m_window)
   {
-#ifdef ENG_HAVE_POWER_EVENTS
     // The program is going: its sleep notifications stop with it.
     EngPowerEventsDeregisterNotifications_LNX();
-#endif
     m_window->Destroy();
     delete m_window;
     m_window = nullptr;

@@ -7,11 +7,7 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 
-// Sleep and wake notifications come with the platform services, when they are built.
-#if __has_include("Engine/LNX/EngPowerEvents_LNX.h")
 #include "Engine/LNX/EngPowerEvents_LNX.h"
-#define ENG_HAVE_POWER_EVENTS 1
-#endif
 
 // Window managers report no end of a live resize: a size settles after this long unchanged.
 static const double eng_resize_settle_seconds = 0.25;
@@ -159,9 +155,7 @@ char EngWindow_EventsRunLoop_LNX()
     }
   }
   EngEventsServeSettledResize();
-#ifdef ENG_HAVE_POWER_EVENTS
   EngPowerEventsServe_LNX();
-#endif
   return 1;
 }
 

@@ -158,10 +158,17 @@ void PrefFolderSetDebugLogFile(const ENG_CHAR *name)
 {
 	char path[PREF_FOLDER_PATH_SIZE];
 	const char *folder = PrefFolderGetMainFolder();
+	int length;
 	if (name && PrefFolderIsSafeName(name))
-		snprintf(path, sizeof(path), "%s%s%s", folder, "/", name);
+		length = snprintf(path, sizeof(path), "%s%s%s", folder, "/", name);
 	else
-		snprintf(path, sizeof(path), "%s%sLogFile.txt", folder, "/");
+		length = snprintf(path, sizeof(path), "%s%sLogFile.txt", folder, "/");
+	// A cut path would point the log at another file: keep the log where it is instead.
+	if (length < 0 || length >= (int)sizeof(path))
+	{
+		DebugErrorAlt(ENG_FUNC, "Path too long [%s]", folder);
+		return;
+	}
 	DebugSetLogFilename(path, 1);
 }
 

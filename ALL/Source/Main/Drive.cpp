@@ -34,6 +34,13 @@ static int CarDriverType(GameRaceLink* game, int c)
 	return type;
 }
 
+// A cell that no cross-section of the road reached keeps no centre or wall points (they
+// would all be the picture's corner).
+static char HasRoadGeometry(const _TravInfo* cell)
+{
+	return cell && (cell->centre.x != 0 || cell->centre.y != 0);
+}
+
 static int RaceTrack(GameRaceLink* game)
 {
 	int t = game->GetTrack();
@@ -101,6 +108,8 @@ void Drive::CompCar(char car_num, char avoid)
 	GetTravInfoAtGridPos((char)m.floor, q, &target_cell);
 	if (!target_cell) return;
 	_Vector2d target = { (float)target_cell->centre.x, (float)target_cell->centre.y };
+	// Without a road centre there, aim at the look point itself.
+	if (!HasRoadGeometry(target_cell)) target = q;
 
 	if (avoid)
 	{
@@ -167,7 +176,7 @@ char Drive::AvoidOtherCars(char car_num, _Vector2d* target, float look, _Vector2
 				_TravInfo* cell = nullptr;
 				GetTravInfoAtGridPos((char)m.floor, p, &cell);
 				int side = (m.avoidance_side == 1) ? 1 : 0;
-				if (!cell) keep = 0;
+				if (!HasRoadGeometry(cell)) keep = 0;
 				else
 				{
 					float dx = (float)cell->wall_point[side].x - p.x;
@@ -227,7 +236,8 @@ char Drive::AvoidOtherCars(char car_num, _Vector2d* target, float look, _Vector2
 	char open[2] = { 0, 0 };
 	float q[2] = { 0.0f, 0.0f };
 	_Vector2d candidate[2] = { { 0.0f, 0.0f }, { 0.0f, 0.0f } };
-	for (int i = 0; i < 2 && cell; i++)
+	// Where the road's walls are not known there is no side to dodge to.
+	for (int i = 0; i < 2 && HasRoadGeometry(cell); i++)
 	{
 		float dx = (float)cell->wall_point[i].x - p.x;
 		float dy = (float)cell->wall_point[i].y - p.y;

@@ -64,6 +64,26 @@ TEST(Drive, SteersTowardsTheRoadAheadAndAcceleratesBelowTheSpeedField)
 	EXPECT_EQ(race.car->motion[1].accelerating, 0);
 }
 
+// A look point on a cell that no cross-section of the road reached (no centre): the driver
+// aims at the look point on its desired heading. Aiming at the picture's corner instead,
+// far from every candidate, left the steering as it was, and a car turning at full lock
+// could circle there for good.
+TEST(Drive, ALookPointWithoutARoadCentreIsAimedAtItself)
+{
+	DriveRace race(2);
+	race.Place(1, 300.0f, 200.0f, RIGHT + 0.785398f, 100.0f);   // facing up-right, turning left
+	race.car->motion[1].steering_angle = 0.5f;
+	race.car->motion[1].steering = 1;
+	_Vector2d q = { 360.0f, 200.0f };   // 60 pixels along the desired heading
+	_TravInfo* cell = nullptr;
+	race.drive->GetTravInfoAtGridPos(0, q, &cell);
+	cell->centre.x = 0;
+	cell->centre.y = 0;
+	race.drive->CompCar(1, 0);
+	EXPECT_EQ(race.car->motion[1].steering_angle, -0.7f);   // hard right, back to the road
+	EXPECT_EQ(race.car->motion[1].accelerating, 1);
+}
+
 // Puts the target at a sideways distance d from the straight-ahead point of a car facing up.
 static float SteeringAfterDeviation(float d)
 {
@@ -111,6 +131,32 @@ TEST(Drive, OvertakesASlowerCarOnTheSideWithMoreRoom)
 	EXPECT_FALSE(race.drive->AvoidOtherCars(1, &target, 60.0f, &aim, &distance));
 	EXPECT_EQ(race.car->motion[1].avoided_car, -1);
 	EXPECT_EQ(race.car->motion[1].avoidance_side, -1);
+}
+
+// Where no cross-section of the road reached, the walls are unknown: no side to dodge to.
+TEST(Drive, NoDodgeWhereTheRoadsWallsAreUnknown)
+{
+	DriveRace race(2);
+	race.Place(0, 320.0f, 180.0f, RIGHT, 40.0f);
+	race.Place(1, 300.0f, 180.0f, RIGHT, 120.0f);
+	race.car->motion[1].avoided_car = -1;
+	_Vector2d target = { 362.0f, 200.0f }, aim;
+	float distance = 0.0f;
+	ASSERT_TRUE(race.drive->AvoidOtherCars(1, &target, 60.0f, &aim, &distance));
+	for (int x = 55; x < 80; x++)
+	{
+		for (int y = 30; y < 70; y++)
+		{
+			_TravInfo& cell = race.traverse->cells[0][x][y];
+			cell.centre.x = cell.centre.y = 0;
+			cell.wall_point[0] = cell.wall_point[1] = cell.centre;
+		}
+	}
+	// An avoidance under way stops, and a new one does not start.
+	EXPECT_FALSE(race.drive->AvoidOtherCars(1, &target, 60.0f, &aim, &distance));
+	EXPECT_EQ(race.car->motion[1].avoided_car, -1);
+	EXPECT_EQ(race.car->motion[1].avoidance_side, -1);
+	EXPECT_EQ(race.car->motion[1].x, 300.0f);
 }
 
 TEST(Drive, AFasterCarAheadIsNotAvoided)

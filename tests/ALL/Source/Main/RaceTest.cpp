@@ -72,6 +72,27 @@ TEST_P(RaceOnTrack, EveryCarFinishesThreeLapsInEveryFormula)
 
 INSTANTIATE_TEST_SUITE_P(AllTracks, RaceOnTrack, ::testing::Range(0, 6));
 
+// Races that once left a computer car circling for good where its look point fell on a cell
+// without a road centre: every car finishes and none stands still for long.
+TEST_F(RaceOnTrack, RacesThatOnceLeftACarCirclingFinish)
+{
+	struct Case { int track, formula, level; unsigned seed; };
+	const Case cases[] = { { 3, 2, 4, 7 } };
+	std::unique_ptr<HeadlessRace> race(new HeadlessRace());
+	for (const Case& c : cases)
+	{
+		HeadlessRaceSettings s;
+		s.track = c.track;
+		s.formula = c.formula;
+		s.level = c.level;
+		s.seed = c.seed;
+		std::string error;
+		ASSERT_TRUE(race->SetupRace(s, &error)) << error;
+		EXPECT_TRUE(race->Run(900.0)) << "track " << c.track << " seed " << c.seed;
+		for (int car = 0; car < 8; car++) EXPECT_LE(race->results[car].longest_stall, 5.0) << car;
+	}
+}
+
 TEST_F(RaceOnTrack, TimeTrialRecordsAGhostThatReplaysTheRun)
 {
 	std::unique_ptr<HeadlessRace> race(new HeadlessRace());

@@ -63,6 +63,42 @@ void Drive::GetTravInfoAtGridPos(char floor, _Vector2d point, _TravInfo** cell)
 	*cell = &trav->cells[f][cx][cy];
 }
 
+// The analysis cell a computer car drives by: the one under its centre, or, when that is a
+// wall cell of the coarse grid (the analysis leaves those without headings or speeds, and a
+// car brushing the outer kerb can stand with its centre on one), its nearest neighbour that
+// is not. 0 when the car has no cell.
+char Drive::GetDrivingCell(int c, _TravInfo** cell, int* cell_x, int* cell_y)
+{
+	Traverse* trav = game->GetTraverse();
+	const _CarMotion& m = car->motion[c];
+	if (!m.cell || !trav) return 0;
+	int f = m.floor < TRAV_FLOORS ? m.floor : 0;
+	int x = m.cell_x, y = m.cell_y;
+	*cell = m.cell;
+	*cell_x = x;
+	*cell_y = y;
+	if (x < 0 || x >= TRAV_CELLS || y < 0 || y >= TRAV_CELLS || trav->trav_alpha[f][x][y] != ALPHA_WALL)
+		return 1;
+	float px = m.x / 640.0f * (float)TRAV_CELLS, py = m.y / 480.0f * (float)TRAV_CELLS;
+	float best = -1.0f;
+	for (int dx = -1; dx <= 1; dx++)
+	{
+		for (int dy = -1; dy <= 1; dy++)
+		{
+			int nx = x + dx, ny = y + dy;
+			if (nx < 0 || nx >= TRAV_CELLS || ny < 0 || ny >= TRAV_CELLS || trav->trav_alpha[f][nx][ny] == ALPHA_WALL)
+				continue;
+			float d = ((float)nx - px) * ((float)nx - px) + ((float)ny - py) * ((float)ny - py);
+			if (best >= 0.0f && d >= best) continue;
+			best = d;
+			*cell = &trav->cells[f][nx][ny];
+			*cell_x = nx;
+			*cell_y = ny;
+		}
+	}
+	return 1;
+}
+
 void Drive::MoveCarTemporarily(int c, float x, float y)
 {
 	car->motion[c].x = x;
@@ -92,14 +128,16 @@ void Drive::CompCar(char car_num, char avoid)
 	int c = (int)car_num;
 	Traverse* trav = game->GetTraverse();
 	_CarMotion& m = car->motion[c];
-	if (!m.cell || !trav) return;
+	_TravInfo* own = nullptr;
+	int own_x = 0, own_y = 0;
+	if (!GetDrivingCell(c, &own, &own_x, &own_y)) return;
 	int track = RaceTrack(game);
 	const _TravTrackParms& tp = trav->track_parms[track][CarDriverType(game, c)];
 	float size = car->car_width;
 
 	float look = (float)tp.look_ahead * car->parms[c].look_ahead_factor;
 	int field = car->parms[c].angle_field < TRAV_NUM_DESIRED ? car->parms[c].angle_field : 0;
-	float h = m.cell->desired_headings[field];
+	float h = own->desired_headings[field];
 
 	_Vector2d q;
 	q.x = ClampFloat(m.x - sinf(h) * look, 0.0f, 639.0f);
@@ -270,11 +308,12 @@ void Drive::AccelerateOrBrakeCar(char car_num)
 	int c = (int)car_num;
 	Traverse* trav = game->GetTraverse();
 	_CarMotion& m = car->motion[c];
-	if (!m.cell || !trav) return;
+	_TravInfo* own = nullptr;
+	int cx = 0, cy = 0;
+	if (!GetDrivingCell(c, &own, &cx, &cy)) return;
 	int track = RaceTrack(game);
 	int type = CarDriverType(game, c);
 	const _TravTrackParms& tp = trav->track_parms[track][type];
-	int cx = m.cell_x, cy = m.cell_y;
 	if (cx < 0 || cx >= TRAV_CELLS || cy < 0 || cy >= TRAV_CELLS) return;
 	float s = (float)trav->track_vars[track][type].speed[cx][cy] / 255.0f;
 	float mix = car->parms[c].speed_field_mix;

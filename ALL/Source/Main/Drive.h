@@ -24,6 +24,7 @@ public:
 	void GetTravInfoAtGridPos(char floor, _Vector2d point, _TravInfo** cell);
 
 private:
+	char GetDrivingCell(int c, _TravInfo** cell, int* cell_x, int* cell_y);
 	void MoveCarTemporarily(int c, float x, float y);
 	char OverlapsSlowerCar(int c);
 	void StopAvoiding(int c);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "tests/ALL/Source/Main/CarTestRace.h"
 
@@ -82,6 +83,22 @@ TEST(Drive, ALookPointWithoutARoadCentreIsAimedAtItself)
 	race.drive->CompCar(1, 0);
 	EXPECT_EQ(race.car->motion[1].steering_angle, -0.7f);   // hard right, back to the road
 	EXPECT_EQ(race.car->motion[1].accelerating, 1);
+}
+
+// A car whose centre stands on a wall cell of the coarse grid (brushing the kerb): the
+// analysis gave that cell no heading and no speed, so the driver goes by the nearest road
+// cell beside it. By the wall cell alone it would brake to a standstill for good.
+TEST(Drive, ACarOnAWallCellDrivesByTheRoadBesideIt)
+{
+	DriveRace race(2);
+	race.Place(1, 300.0f, 200.0f, RIGHT + 0.785398f, 50.0f);   // facing up-right
+	const _CarMotion& m = race.car->motion[1];
+	race.traverse->trav_alpha[0][m.cell_x][m.cell_y] = ALPHA_WALL;
+	memset(&race.traverse->cells[0][m.cell_x][m.cell_y], 0, sizeof(_TravInfo));
+	race.traverse->track_vars[0][0].speed[m.cell_x][m.cell_y] = 0;
+	race.drive->CompCar(1, 0);
+	EXPECT_EQ(m.steering_angle, -0.7f);   // back to the road's heading, hard right
+	EXPECT_EQ(m.accelerating, 1);         // 50 <= 128 / 255 x 300
 }
 
 // Puts the target at a sideways distance d from the straight-ahead point of a car facing up.

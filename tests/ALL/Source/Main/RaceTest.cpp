@@ -72,12 +72,13 @@ TEST_P(RaceOnTrack, EveryCarFinishesThreeLapsInEveryFormula)
 
 INSTANTIATE_TEST_SUITE_P(AllTracks, RaceOnTrack, ::testing::Range(0, 6));
 
-// Races that once left a computer car circling for good where its look point fell on a cell
-// without a road centre: every car finishes and none stands still for long.
-TEST_F(RaceOnTrack, RacesThatOnceLeftACarCirclingFinish)
+// Races that once left a computer car stuck for good: circling where its look point fell on a
+// cell without a road centre, or standing with its centre on a wall cell of the kerb. Every
+// car finishes and none stands still for long.
+TEST_F(RaceOnTrack, RacesThatOnceLeftACarStuckFinish)
 {
 	struct Case { int track, formula, level; unsigned seed; };
-	const Case cases[] = { { 3, 2, 4, 7 } };
+	const Case cases[] = { { 3, 2, 4, 7 }, { 3, 3, 4, 29 } };
 	std::unique_ptr<HeadlessRace> race(new HeadlessRace());
 	for (const Case& c : cases)
 	{

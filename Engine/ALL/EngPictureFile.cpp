@@ -146,7 +146,10 @@ static void ReadStage(const json::Object& o, EngPictureStage* s, int num_texture
   int tex = EngMathRoundDouble(RequiredNumber(o, "TexNum"));
   s->tex_num = (tex < -1 || tex >= num_textures) ? -1 : tex;
   s->alpha.level = (float)RequiredNumber(o, "Alpha Level");
-  s->alpha.throb_on = (char)(int)RequiredNumber(o, "Alpha Throb On");
+  // Required, then cut to a char as every other char field is: a plain cast of a huge value
+  // would be undefined.
+  RequiredNumber(o, "Alpha Throb On");
+  EngJsonGetCharFromObject(o, "Alpha Throb On", &s->alpha.throb_on);
   s->alpha.throb_min_level = (float)RequiredNumber(o, "Alpha Throb Min Level");
   s->alpha.throb_speed = (float)RequiredNumber(o, "Alpha Throb Speed");
   s->alpha.throb_mult = (float)RequiredNumber(o, "Alpha Throb Mult");

@@ -241,6 +241,27 @@ TEST_F(EngPictureFileTest, TextureNumbersAreRoundedAndChecked)
   }
 }
 
+TEST_F(EngPictureFileTest, HugeCharValuesAreCutLikeEveryOtherCharField)
+{
+  // 2^32 + 1 keeps its low bits: 1 for the throb switch as for the show flag.
+  WriteText(dir + "/huge.ttx", "{\"Sets\" : [{\"Name\" : \"S\", \"Stages\" : [{\"TexNum\" : -1,"
+                               " \"Alpha Level\" : 1, \"Alpha Throb On\" : 4294967297, \"Alpha Throb Min Level\" : 0,"
+                               " \"Alpha Throb Speed\" : 0.5, \"Alpha Throb Mult\" : 1, \"Show\" : 4294967297}]}]}");
+  EngPicture p;
+  ASSERT_EQ(p.LoadFromFile(dir.c_str(), "huge", 1, 0), 1);
+  EngPictureStage* s = p.GetStage(p.GetSet(0), 0);
+  EXPECT_EQ(s->alpha.show, 1);
+  EXPECT_EQ(s->alpha.throb_on, 1);
+
+  // The switch is still required to be a number.
+  WriteText(dir + "/text.ttx", "{\"Sets\" : [{\"Name\" : \"S\", \"Stages\" : [{\"TexNum\" : -1,"
+                               " \"Alpha Level\" : 1, \"Alpha Throb On\" : \"on\", \"Alpha Throb Min Level\" : 0,"
+                               " \"Alpha Throb Speed\" : 0.5, \"Alpha Throb Mult\" : 1}]}]}");
+  EXPECT_EQ(p.LoadFromFile(dir.c_str(), "text", 1, 0), 0);
+  EXPECT_TRUE(render_test::LogContains("json::Exception <"));
+  EXPECT_EQ(p.GetNumSets(), 0);
+}
+
 TEST_F(EngPictureFileTest, AnUnknownTransitionKindBecomesStill)
 {
   WriteText(dir + "/trans.ttx",

@@ -236,6 +236,12 @@ char EngXfileParse::AddTextureName(const char* line)
 
 char EngXfileParse::ParseLine(const char* raw)
 {
+  // The states write straight into the work buffers.
+  if (!m_memory_ready)
+  {
+    DebugErrorAlt(ENG_FUNC, "Not setup ok");
+    return 0;
+  }
   char line[XFILE_LINE_SIZE];
   FormatLine(raw, line);
   m_line_count++;

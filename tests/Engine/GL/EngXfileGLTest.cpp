@@ -532,6 +532,13 @@ TEST_F(EngXfileGLTest, ReaderReadBackAndListing)
   float tu, tv;
   EXPECT_EQ(reader.GetLastLoadedModelPartVertexTexCoord(0, &tu, &tv), 0);
   EXPECT_FLOAT_EQ(tu, 0.9999f);
+
+  // A reader without its work memory refuses lines instead of writing through null buffers.
+  EngXfileParse bare;
+  render_test::ClearLog();
+  EXPECT_EQ(bare.ParseLine("Material Red {"), 0);
+  EXPECT_EQ(bare.ParseLine("3;0,1,2;;"), 0);
+  EXPECT_TRUE(render_test::LogContains("Not setup ok"));
 }
 
 namespace {

@@ -501,7 +501,13 @@ void EngMatrix::GetRotationAngles(_Vector3d *out) const
 {
 	if (!out)
 		return;
-	double b = asin((double)m[2]);
+	// Rounding in products can push the sine a little past 1, which asin would turn into NaN.
+	double sine = (double)m[2];
+	if (sine > 1.0)
+		sine = 1.0;
+	else if (sine < -1.0)
+		sine = -1.0;
+	double b = asin(sine);
 	double c = cos(b);
 	if (fabs(c) > 0.005)
 	{

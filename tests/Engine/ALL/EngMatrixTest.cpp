@@ -375,6 +375,21 @@ TEST(EngMatrix, RotationAnglesComeBackFromXYZ)
 	EXPECT_EQ(angles.x, 0);
 }
 
+TEST(EngMatrix, RotationAnglesStayNumbersWhenTheSineIsJustPastOne)
+{
+	// A product of rotations can leave the sine a rounding step above 1.
+	EngMatrix m;
+	m.SetRotationXYZMatrix(0, ENG_MATH_HALF_PI, 0.5f);
+	for (float sine : {1.0000001f, -1.0000001f})
+	{
+		m.m[2] = sine;
+		_Vector3d angles;
+		m.GetRotationAngles(&angles);
+		EXPECT_FLOAT_EQ(angles.y, sine > 0 ? -ENG_MATH_HALF_PI : ENG_MATH_HALF_PI);
+		EXPECT_FALSE(std::isnan(angles.x) || std::isnan(angles.z));
+	}
+}
+
 TEST(EngMatrix, InterpolationAndLayoutConversion)
 {
 	EngMatrix a = Filled(1), b = Filled(3), out;

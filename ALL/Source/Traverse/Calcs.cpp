@@ -17,6 +17,11 @@ static void CalcsShorterArc(float* a, float* b)
 
 static float CalcsWrap(float v)
 {
+	// A turn's worth of steps cannot move an infinite or huge value: those would never end.
+	if (!isfinite(v))
+		return v;
+	if (fabsf(v) > CALCS_TWO_PI * 1000.0f)
+		v = fmodf(v, CALCS_TWO_PI);
 	while (v >= CALCS_TWO_PI)
 		v -= CALCS_TWO_PI;
 	while (v < 0.0f)

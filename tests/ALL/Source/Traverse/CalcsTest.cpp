@@ -1,6 +1,8 @@
 // Heading arithmetic along the shorter arc.
 #include <gtest/gtest.h>
 
+#include <math.h>
+
 #include "ALL/Source/Traverse/Calcs.h"
 
 namespace {
@@ -22,6 +24,20 @@ TEST(Calcs, PercentageMixesAcrossZero)
 	float v = CalcsGetPercOfTwoAngs(0.05f, 6.2f, 1.04f);
 	EXPECT_GE(v, 0.0f);
 	EXPECT_LT(v, 6.2831855f);
+}
+
+// Values far outside one turn come back into [0, 2 pi) at once; non-numbers pass through.
+TEST(Calcs, FarOutAndNonFiniteHeadingsDoNotHang)
+{
+	const float far_out[] = {1e30f, -1e30f, 1e7f, -123456.7f};
+	for (float a : far_out)
+	{
+		float v = CalcsGetPercOfTwoAngs(a, 0.0f, 1.0f);
+		EXPECT_GE(v, 0.0f) << a;
+		EXPECT_LT(v, 6.2831855f) << a;
+	}
+	EXPECT_TRUE(isnan(CalcsAverage2Angs(NAN, 1.0f)));
+	EXPECT_TRUE(isinf(CalcsGetPercOfTwoAngs(INFINITY, 1.0f, 0.5f)));
 }
 
 TEST(Calcs, AverageOfTwoAndAbsoluteDifference)

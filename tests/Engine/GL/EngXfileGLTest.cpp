@@ -493,6 +493,34 @@ TEST_F(EngXfileGLTest, MaterialReferencesAndTextureNames)
   EXPECT_EQ(mesh.m_parts[0].texture_name_index, -1);
 }
 
+namespace {
+std::string exf_test_texture_seen;
+char* RecordTexture(EngXfile*, int, char*, char* texture_file, void*, void*)
+{
+  exf_test_texture_seen = texture_file;
+  static char empty[1] = "";
+  return empty;
+}
+}  // namespace
+
+TEST_F(EngXfileGLTest, NamesLongerThanTheirTablesAreCut)
+{
+  // A 300-character material name and texture name: both tables keep the first 255 characters,
+  // and the reference, cut the same way, still finds its material.
+  std::string long_name(300, 'm');
+  std::string long_file(296, 't');
+  long_file += ".tga";
+  std::string x = kTwoParts;
+  x.replace(x.find("Material Skin {"), 15, "Material " + long_name + " {");
+  x.replace(x.find("{ Skin }"), 8, "{ " + long_name + " }");
+  x.replace(x.find("\"quad.tga\""), 10, "\"" + long_file + "\"");
+  EngXfile mesh;
+  exf_test_texture_seen.clear();
+  ASSERT_EQ(Load(&mesh, Write("long.x", x), nullptr, 1, RecordTexture), 1);
+  EXPECT_EQ(exf_test_texture_seen, long_file.substr(0, 255));
+  EXPECT_EQ(mesh.m_parts[0].num_vertices, 6);
+}
+
 TEST_F(EngXfileGLTest, ReaderReadBackAndListing)
 {
   std::string listing = dir + "/listing.inc";

@@ -82,7 +82,14 @@ void EngMathUnifyNormal(EngVector *v)
 		EngMathUnifyNormal(&v->x, &v->y, &v->z);
 }
 
-EngInt32 EngMathAbs(EngInt32 value) { return value < 0 ? -value : value; }
+// The most negative value has no positive twin in 32 bits: it gives the largest value instead
+// of overflowing.
+EngInt32 EngMathAbs(EngInt32 value)
+{
+	if (value == INT_MIN)
+		return INT_MAX;
+	return value < 0 ? -value : value;
+}
 
 float EngMathFabs(float value) { return fabsf(value); }
 

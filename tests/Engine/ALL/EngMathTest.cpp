@@ -32,6 +32,7 @@ TEST(EngMathRound, ExactHalvesGoTowardZero)
 TEST(EngMath, SignsClampsAndPowers)
 {
 	EXPECT_EQ(EngMathAbs(-4), 4);
+	EXPECT_EQ(EngMathAbs(-2147483647 - 1), 2147483647);
 	EXPECT_EQ(EngMathFabs(-4.5f), 4.5f);
 	EXPECT_EQ(EngMathDabs(-4.5), 4.5);
 	EXPECT_EQ(EngMathGetSignFloat(3), 1);

@@ -93,11 +93,6 @@ if(TARVO_TESTS)
     LIBS tarvo_gl_test_support PkgConfig::GTK3)
 endif()
 
-# The game executable.
-add_executable(tarvo ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Main.cpp)
-target_link_libraries(tarvo PRIVATE eng_platform eng_render eng_foundation)
-set_target_properties(tarvo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})
-
 # Pacing of the main loop, measured (never asserted): frame_loop_bench [seconds] [frame rate].
 add_executable(frame_loop_bench ${CMAKE_SOURCE_DIR}/tools/frame_bench/FrameLoopBench.cpp)
 target_link_libraries(frame_loop_bench PRIVATE eng_platform eng_render eng_foundation)

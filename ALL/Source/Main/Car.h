@@ -231,6 +231,22 @@ private:
 	void ShowFinishFlags();
 	int NumberOfCars();
 	void ClearCarRecords();
+
+public:
+	// Race drawing (CarRender.cpp): the text rows of each track's two text boxes, worked out
+	// once per run on the first draw that shows a text, in track pixels.
+	static EngInt32 text_box_b_centre_x[CAR_NUM_TRACKS];
+	static EngInt32 text_box_b_rows[CAR_NUM_TRACKS][5];
+	static EngInt32 text_box_a_centre_x[CAR_NUM_TRACKS];
+	static EngInt32 text_box_a_rows[CAR_NUM_TRACKS][5];
+	static char text_layout_done;
+	static char lap_text[16];
+	static char position_text[16];
+	static float flag_frame;        // 0 to 10, kept across races
+
+	void Render();
+	void RenderPlayer(char car);
+	void RenderText();
 };
 
 #endif

@@ -1,0 +1,342 @@
+// The game object's life cycle, the race link it gives its parts, and the per-frame tick,
+// render and input.
+#include "ALL/Source/Main/Game.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngDevice.h"
+#include "Engine/ALL/EngLanguages.h"
+#include "Engine/ALL/EngMain.h"
+#include "Engine/ALL/EngString.h"
+#include "Engine/ALL/EngWindow.h"
+#include "Engine/LNX/EngClock_LNX.h"
+#include "Multi_Engine/Misc/PrefFolder.h"
+#include "ALL/Source/Main/Car.h"
+#include "ALL/Source/Main/ChampClass.h"
+#include "ALL/Source/Main/Controls.h"
+#include "ALL/Source/Main/Drive.h"
+#include "ALL/Source/Main/Graphics.h"
+#include "ALL/Source/Main/Levels.h"
+#include "ALL/Source/Main/Music.h"
+#include "ALL/Source/Main/Program.h"
+#include "ALL/Source/Main/Sound.h"
+#include "ALL/Source/Main/StateClass.h"
+#include "ALL/Source/Main/TrackInfo.h"
+#include "ALL/Source/Traverse/Traverse.h"
+
+Game::Game(Program* program_in, const char* name_in, int)
+	: program(program_in), loaded_track(-1), message(0), message_time(0.0f), car(nullptr), drive(nullptr),
+	  championship(nullptr), state(nullptr), levels(nullptr), traverse(nullptr), controls(nullptr),
+	  graphics(nullptr), sound(nullptr), music(nullptr), game_type(GAME_TYPE_NONE), number_of_cars(1), track(0),
+	  ghost(0), sound_on(1), speed_factor(1.0f), accelerate_hint_start(0.0)
+{
+	DebugAssert(program != nullptr, ENG_FUNC, "no program");
+	EngSafeStrcpy(name, name_in && name_in[0] ? name_in : "Game", sizeof(name));
+	user_path[0] = 0;
+	quick_race_next = 0;
+	SetRaceDriverDefaults();
+	TrackInfoInitVars(0);
+
+	sound = new Sound(this);
+	car = new Car(this);
+	controls = new Controls(this);
+	drive = new Drive(this);
+	championship = new ChampClass(this);
+	state = new StateClass(this);
+	levels = new Levels(this);
+	traverse = new Traverse(this);
+	graphics = new Graphics(this);
+	music = new Music(this);
+}
+
+Game::~Game()
+{
+	delete music;
+	music = nullptr;
+	delete sound;
+	sound = nullptr;
+	delete graphics;
+	graphics = nullptr;
+	delete controls;
+	controls = nullptr;
+	delete traverse;
+	traverse = nullptr;
+	delete levels;
+	levels = nullptr;
+	delete state;
+	state = nullptr;
+	delete championship;
+	championship = nullptr;
+	delete drive;
+	drive = nullptr;
+	delete car;
+	car = nullptr;
+}
+
+void Game::SetRaceDriverDefaults()
+{
+	memset(&race_driver, 0, sizeof(race_driver));
+	EngSafeStrcpy(race_driver.name, "PLAYER", sizeof(race_driver.name));
+	race_driver.formula = 1;
+	race_driver.quick_race_laps = 5;
+	race_driver.steering = race_driver.acceleration = race_driver.brakes = 9;
+	for (int i = 0; i < 4; i++) race_driver.race_texts[i] = 1;
+	race_driver.music_volume_step = 7;
+	race_driver.driving_test = DRIVER_TEST_PASSED;
+}
+
+// ---- Device and program callbacks ----
+
+char Game::Pre3dInitCB()
+{
+	music->Pre3dInit();
+	sound->Init();
+	return 1;
+}
+
+char Game::CreateGraphicsCB()
+{
+	if (!graphics->Create()) return 0;
+	if (eng_main_window) eng_main_window->TurnOffCursor();
+	EngFontShowCharWarnings(0);
+	// The game font: bordered, with a soft drop shadow.
+	_EngFontCreationEffects effects = { 1, 9, 7, 0.0f, 0.803f, 3, 1 };
+	font.SetCreationEffects(&effects);
+	if (!font.CreateFromFontFile("sandsped.ttf", 1, 1, 31, 32, 126, nullptr, 0, 0.12f, 0.213f, 1.109f, 5.952f, 0, 0,
+	                             0, 0, 1))
+		return 0;
+	return 1;
+}
+
+void Game::DeleteGraphicsCB()
+{
+	graphics->Destroy();
+	font.Destroy();
+}
+
+char Game::Post3dInitCB()
+{
+	AddResolutionToLogfile(1);
+	music->Init(1);
+	PostResolutionChangeCB();
+	// The menus are not there yet: the music plays and the program races on its own, its
+	// start sequence timed from now.
+	music->TurnOn();
+	program_time_in_ms = (uint64_t)(EngMainUpdateCurrentTime() * 1000.0);
+	if (!StartQuickRace()) return 0;
+	return 1;
+}
+
+char Game::PostResolutionChangeCB()
+{
+	if (eng_main_device)
+	{
+		eng_main_device->TurnOffDepthBufferIfNeeded();
+		eng_main_device->UseDepthBuffer(0);
+		if (!eng_main_device->Is2dPrepared()) eng_main_device->PrepareFor2D(1);
+	}
+	if (loaded_track >= 0) LoadTrack();
+	return LoadCars();
+}
+
+void Game::AddResolutionToLogfile(char n)
+{
+	static const char* const dashes = "--------------------------------------------------------------------";
+	DebugPlainText("%s", dashes);
+	DebugPlainText("RESOLUTION%d: [Windowed: %d  W:%d  H:%d  B:%d  F:%d  AA:%d]", n + 1, (int)eng_main_window_windowed,
+	               (int)eng_main_window_width, (int)eng_main_window_height, (int)eng_main_window_bitdepth,
+	               (int)eng_main_window_frequency, (int)eng_main_window_aa);
+	DebugPlainText("%s", dashes);
+}
+
+void Game::Pre3dExitCB()
+{
+	sound->StopCarEngines();
+	music->Exit();
+}
+
+void Game::Post3dExitCB()
+{
+	EngLanguagesExit();
+}
+
+// ---- Tick ----
+
+void Game::Tick()
+{
+	// The menus are not there yet, so the toolkit is always off.
+	TickMWinOffCB();
+}
+
+void Game::TickMWinOffCB()
+{
+	if (quick_race_next)
+	{
+		quick_race_next = 0;
+		race_driver.quick_race_track = (race_driver.quick_race_track + 1) % TRACK_INFO_NUM_TRACKS;
+		if (!StartQuickRace()) program->SetExitingFlag();
+		return;
+	}
+	music->Tick();
+	speed_factor = eng_main_frames_per_second * levels->race_speed_factor;
+	state->Tick();
+	if (state->state != STATE_RACING) return;
+	controls->Tick(0);
+	car->Tick();
+	if (eng_key_down[ENG_KEY_ESCAPE] >= 2)
+	{
+		eng_key_down[ENG_KEY_ESCAPE] = 0;
+		PauseRace();
+		return;
+	}
+	if (!controls->speed_input_used)
+	{
+		if (accelerate_hint_start == 0.0) accelerate_hint_start = eng_main_current_time;
+		else if (eng_main_current_time - accelerate_hint_start > 5.0) ShowInGameMessage(GAME_MESSAGE_ACCELERATE, 1.0f);
+	}
+}
+
+// ---- Render ----
+
+void Game::Render()
+{
+	if (!eng_main_device || !eng_main_device->BeginRendering()) return;
+	eng_main_device->ClearScreenBuffer();
+	eng_main_device->PrepareFor2DIfNeeded(1);
+	RenderMWinOffCB();
+	eng_main_device->EndRendering();
+}
+
+void Game::RenderMWinOffCB()
+{
+	car->Render();
+	state->Render();
+	RenderInGameMessage();
+}
+
+void Game::RenderInGameMessage()
+{
+	if (message_time <= 0.0f) return;
+	if (font.IsCreated() && message >= GAME_MESSAGE_ACCELERATE && message <= GAME_MESSAGE_TOO_SLOW)
+	{
+		float alpha = message_time < 1.0f ? message_time : 1.0f;
+		EngFontPrepareForDrawing(1);
+		if (message == GAME_MESSAGE_ACCELERATE)
+		{
+			font.SetColour(1.0f, 1.0f, 1.0f, alpha);
+			font.SetScale(2.0f, 2.0f);
+			font.DrawStringAlign(320.0f, 240.0f, 1, 1, "PRESS 'A' TO ACCELERATE", 0);
+		}
+		else if (message == GAME_MESSAGE_TEST_PASSED)
+		{
+			font.SetColour(0.498f, 1.0f, 0.498f, alpha);
+			font.SetScale(1.5f, 1.5f);
+			font.DrawStringAlign(320.0f, 255.0f, 1, 1, "TEST PASSED!", 0);
+			font.SetColour(0.8f, 0.7404f, 0.7122f, alpha);
+			font.SetScale(0.9f, 1.2f);
+			font.DrawStringAlign(320.0f, 290.0f, 1, 1, "PRESS \"ESCAPE\" TO CONTINUE.", 0);
+		}
+		else
+		{
+			font.SetColour(1.0f, 0.2824f, 0.2353f, alpha);
+			font.SetScale(1.5f, 1.5f);
+			font.DrawStringAlign(320.0f, 270.0f, 1, 1, "TOO SLOW!", 0);
+		}
+		EngFontRestoreAfterDrawing();
+	}
+	message_time -= eng_main_frames_per_second;
+}
+
+// ---- Input ----
+
+char Game::InputCB(_EngDesktopInputType type, EngInputParm1 parm1, EngInputParm2)
+{
+	// While a race runs the keyboard drives car 0 with the default keyboard mapping: the arrow
+	// keys steer, 'A' accelerates (Escape is read from the key states by the tick).
+	if (type != ENG_DESKTOP_INPUT_KEY_DOWN && type != ENG_DESKTOP_INPUT_KEY_UP) return 0;
+	if (state->state != STATE_RACING) return 0;
+	char pressed = type == ENG_DESKTOP_INPUT_KEY_DOWN;
+	switch (parm1.i)
+	{
+	case ENG_KEY_LEFT: controls->SteerButton(0, -1, pressed); return 1;
+	case ENG_KEY_RIGHT: controls->SteerButton(0, 1, pressed); return 1;
+	case 'A': controls->SpeedButton(0, 1, pressed); return 1;
+	default: return 0;
+	}
+}
+
+void Game::ShowInGameMessage(int message_in, float seconds)
+{
+	message = message_in;
+	message_time = seconds;
+}
+
+// ---- The race link ----
+
+int Game::GetDriverLevel(int formula)
+{
+	if (formula < 0 || formula > 3) return 0;
+	return race_driver.levels[formula];
+}
+
+void Game::InitCarSize()
+{
+	car->InitCarSize(0.0f);
+}
+
+float Game::GetCarScale()
+{
+	return car->scale;
+}
+
+void Game::SetCarParms(int car_num, const _LevelsCarParms* parms)
+{
+	if (car_num < 0 || car_num >= CAR_MAX_CARS || !parms) return;
+	_CarParms& p = car->parms[car_num];
+	p.steering_rate = parms->steering_rate;
+	p.acceleration = parms->acceleration;
+	p.braking = parms->braking;
+	p.top_speed = parms->top_speed;
+	p.speed_field_mix = parms->speed_field_mix;
+	p.look_ahead_factor = parms->look_ahead_factor;
+	p.angle_field = parms->angle_field;
+}
+
+unsigned long long Game::GetTimeInMs()
+{
+	return program_time_in_ms;
+}
+
+float Game::GetFrameTimeStep()
+{
+	return eng_main_frames_per_second;
+}
+
+const TrackInfo* Game::GetTrackInfo()
+{
+	return TrackInfoGetRow(track);
+}
+
+const char* Game::GetUserFilename(const char* user, const char* suffix, char create)
+{
+	if (!user || !user[0] || !PrefFolderIsSafeName(user)) return nullptr;
+	if (suffix && !PrefFolderIsSafeName(suffix)) return nullptr;
+	const char* folder = PrefFolderGetSubFolder(suffix ? "Ghosts" : "Drivers", create);
+	if (!folder || !folder[0]) return nullptr;
+	int n = suffix ? snprintf(user_path, sizeof(user_path), "%s%s%s_%s.gho", folder, "/", user, suffix)
+	               : snprintf(user_path, sizeof(user_path), "%s%s%s.drv", folder, "/", user);
+	if (n < 0 || n >= (int)sizeof(user_path)) return nullptr;
+	return user_path;
+}
+
+void Game::SoundPlay(int number) { sound->Play(number); }
+void Game::SoundSetVolume(int number, float volume) { sound->SetVolume(number, volume); }
+void Game::SoundUpdateCarEngineForSpeed(char car_num, char force) { sound->UpdateCarEngineForSpeed(car_num, force); }
+void Game::SoundSetCarEngineVolume(char car_num, float volume) { sound->SetCarEngineVolume(car_num, volume); }
+void Game::SoundStopCarEngine(char car_num) { sound->StopCarEngine(car_num); }
+void Game::SoundRumble(char car_num, char on) { sound->Rumble(car_num, on); }
+void Game::SoundUpdateCarPos(char car_num) { sound->UpdateCarPos(car_num); }
+void Game::SoundHitWall(char car_num) { sound->HitWall(car_num); }
+void Game::SoundHitCar(char car_num) { sound->HitCar(car_num); }

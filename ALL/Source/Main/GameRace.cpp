@@ -1,0 +1,132 @@
+// Setting up, starting, pausing and finishing a race.
+#include "ALL/Source/Main/Game.h"
+
+#include "Engine/ALL/EngDebug.h"
+#include "ALL/Source/Main/Car.h"
+#include "ALL/Source/Main/Controls.h"
+#include "ALL/Source/Main/Graphics.h"
+#include "ALL/Source/Main/Levels.h"
+#include "ALL/Source/Main/Program.h"
+#include "ALL/Source/Main/Sound.h"
+#include "ALL/Source/Main/StateClass.h"
+#include "ALL/Source/Main/TrackInfo.h"
+#include "ALL/Source/Traverse/Traverse.h"
+
+char Game::LoadTrack()
+{
+	if (!traverse->Setup())
+	{
+		DebugErrorAlt(ENG_FUNC, "Could not setup track %d", track);
+		return 0;
+	}
+	if (!graphics->LoadTrack())
+	{
+		DebugErrorAlt(ENG_FUNC, "Could not load track %d", track);
+		return 0;
+	}
+	return 1;
+}
+
+char Game::LoadCars()
+{
+	if (!graphics->LoadCars())
+	{
+		DebugErrorAlt(ENG_FUNC, "Could not load cars");
+		return 0;
+	}
+	return 1;
+}
+
+char Game::SetupRace(_GameType type, int track_in, int cars, char ghost_in, int formula, int level)
+{
+	if (track_in < 0 || track_in >= TRACK_INFO_NUM_TRACKS)
+	{
+		DebugErrorAlt(ENG_FUNC, "Invalid track num %d", track_in);
+		return 0;
+	}
+	game_type = type;
+	number_of_cars = cars < 1 ? 1 : (cars > CAR_MAX_CARS ? CAR_MAX_CARS : cars);
+	track = track_in;
+	ghost = ghost_in;
+	if (formula < 0 || level < 0)
+	{
+		formula = race_driver.formula;
+		level = GetDriverLevel(formula);
+	}
+	TrackInfoInitVars(track);
+	if (track != loaded_track) loaded_track = LoadTrack() ? track : -1;
+	LoadCars();
+	if (!levels->SetupComputerCars(formula, level, -1, type == GAME_TYPE_CHAMPIONSHIP ? 1 : 0)) return 0;
+	ShowInGameMessage(0, 0.0f);
+	return 1;
+}
+
+void Game::StartRace(char reset)
+{
+	// The menus would end here; there are none yet.
+	if (reset) state->SetupForStartRace();
+	sound->StartCarEngines();
+	controls->steer_axis_in_use = 0;
+	// The keyboard is taken over: nothing is held at the start.
+	controls->Reset();
+}
+
+// What pausing and finishing share: the engines stop and the controls let go.
+static void GameReleaseRace(Game* game)
+{
+	game->sound->StopCarEngines();
+	game->controls->Reset();
+	game->controls->steer_axis_in_use = 0;
+}
+
+void Game::PauseRace()
+{
+	GameReleaseRace(this);
+	switch (game_type)
+	{
+	case GAME_TYPE_TIME_TRIAL:
+	case GAME_TYPE_QUICK_RACE:
+	case GAME_TYPE_CHAMPIONSHIP:
+		// Without the pause and results screens, Escape leaves the game.
+		if (program) program->SetExitingFlag();
+		break;
+	default:
+		DebugErrorAlt(ENG_FUNC, "Unknown game type %d", (int)game_type);
+		break;
+	}
+}
+
+void Game::RaceFinished()
+{
+	GameReleaseRace(this);
+	switch (game_type)
+	{
+	case GAME_TYPE_TIME_TRIAL:
+		if (race_driver.driving_test != DRIVER_TEST_PASSED) break;   // the driving test ends only by Escape
+		quick_race_next = 1;
+		break;
+	case GAME_TYPE_QUICK_RACE:
+	case GAME_TYPE_CHAMPIONSHIP:
+		// Without the results screens the next race follows; it is set up on the next tick,
+		// since the cars call this from inside their own tick.
+		quick_race_next = 1;
+		break;
+	default:
+		DebugErrorAlt(ENG_FUNC, "Unknown game type %d", (int)game_type);
+		break;
+	}
+}
+
+char Game::StartQuickRace()
+{
+	// Every opponent takes part, as a new driver's quick-race choice has them.
+	levels->SetupRaceOpponents(CAR_MAX_CARS - 1, 0, 1, 2, 3, 4, 5, 6);
+	if (!SetupRace(GAME_TYPE_QUICK_RACE, race_driver.quick_race_track, CAR_MAX_CARS, 0, -1, -1))
+	{
+		DebugErrorAlt(ENG_FUNC, "PROBLEM SETTING UP RACE");
+		return 0;
+	}
+	car->laps = race_driver.quick_race_laps;
+	StartRace(1);
+	return 1;
+}

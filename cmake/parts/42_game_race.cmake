@@ -1,0 +1,31 @@
+# Race game: the program object and its start-up hooks, the game object, race set-up and race
+# state, race drawing, sounds, music and race sprites; the game executable and their tests.
+target_sources(tarvo_game PRIVATE
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Program.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Game.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/GameRace.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/StateClass.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/CarRender.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Graphics.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Sound.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Music.cpp
+)
+
+# The game executable.
+add_executable(tarvo ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Main.cpp)
+target_link_libraries(tarvo PRIVATE tarvo_game)
+set_target_properties(tarvo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})
+if(TARGET gamedata)
+  add_dependencies(tarvo gamedata)
+endif()
+
+if(TARVO_TESTS)
+  # The race in a real window, with real sound output (OpenAL Soft's null device).
+  tarvo_test(game_race_window_tests
+    SOURCES tests/ALL/Source/Main/GameRaceWindowTest.cpp
+    LIBS tarvo_game tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(game_race_window_tests gamedata)
+  endif()
+endif()

@@ -1,0 +1,357 @@
+// The race in a real window: the start sequence, the race set-up and flow, the car drawing read
+// back from the screen, the sounds on OpenAL Soft's null output, and a short race through the
+// program's own loop.
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <stdlib.h>
+#include <string>
+#include <vector>
+
+#include "Engine/ALL/EngDevice.h"
+#include "Engine/ALL/EngMain.h"
+#include "Engine/ALL/EngWindow.h"
+#include "Engine/LNX/EngAlert_LNX.h"
+#include "ALL/Source/Main/Car.h"
+#include "ALL/Source/Main/Controls.h"
+#include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/Graphics.h"
+#include "ALL/Source/Main/Music.h"
+#include "ALL/Source/Main/Program.h"
+#include "ALL/Source/Main/Sound.h"
+#include "ALL/Source/Main/StateClass.h"
+#include "tests/Engine/GL/TgaTestFile.h"
+#include "tests/support/GLTestWindow.h"
+
+namespace
+{
+// The program, ending its loop after a number of ticks and recording what the race did.
+class TestProgram : public Program
+{
+public:
+	int ticks = 0;
+	int exit_after_ticks = -1;
+	int max_racing_state = 0;
+	std::vector<std::string> countdown_texts;
+
+	char TickCB() override
+	{
+		char result = Program::TickCB();
+		if (game && game->state)
+		{
+			if (game->state->state > max_racing_state) max_racing_state = game->state->state;
+			const char* text = game->state->text;
+			if (text[0] && (countdown_texts.empty() || countdown_texts.back() != text)) countdown_texts.push_back(text);
+		}
+		if (exit_after_ticks >= 0 && ++ticks >= exit_after_ticks) SetExitingFlag();
+		return result;
+	}
+};
+
+class GameRaceWindowTest : public ::testing::Test
+{
+protected:
+	static TestProgram* program;
+	static Game* game;
+
+	static void SetUpTestSuite()
+	{
+		EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
+		setenv("ALSOFT_DRIVERS", "null", 1);
+		MainSetupMainSettings();
+		program = new TestProgram();
+		main_program = program;
+		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
+		game = program->game;
+		ASSERT_NE(game, nullptr);
+	}
+
+	static void TearDownTestSuite()
+	{
+		GLTestWindow::Close();
+		main_program = nullptr;
+		delete program;
+		program = nullptr;
+		game = nullptr;
+	}
+
+	// Sets the game clock and ticks the race state, as the game's tick does.
+	static void StateTickAt(uint64_t ms)
+	{
+		program_time_in_ms = ms;
+		game->state->Tick();
+	}
+};
+
+TestProgram* GameRaceWindowTest::program = nullptr;
+Game* GameRaceWindowTest::game = nullptr;
+
+TEST_F(GameRaceWindowTest, TheProgramStartsAQuickRaceWithSevenComputerCars)
+{
+	EXPECT_EQ(game->game_type, GAME_TYPE_QUICK_RACE);
+	EXPECT_EQ(game->number_of_cars, 8);
+	EXPECT_EQ(game->loaded_track, game->track);
+	EXPECT_EQ(game->race_driver.formula, 1);
+	EXPECT_TRUE(game->graphics->track.IsOk());
+	EXPECT_TRUE(game->font.IsCreated());
+	for (int c = 0; c < 8; c++) EXPECT_TRUE(game->graphics->cars[c][0].IsOk()) << c;
+	EXPECT_EQ(game->state->state, STATE_WAITING);
+}
+
+TEST_F(GameRaceWindowTest, AQuickRaceCountsDownThenShowsGoForOneSecond)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, game->track, 8, 0, 1, 0));
+	program_time_in_ms = 100000;
+	game->StartRace(1);
+	EXPECT_EQ(game->state->state, STATE_WAITING);
+
+	struct Step
+	{
+		uint64_t at;
+		char state;
+		const char* text;
+		char go;
+	};
+	const Step steps[] = {
+		{ 101000, STATE_WAITING, "", 0 },          // the wait needs more than 1000 ms
+		{ 101100, STATE_COUNTDOWN, "3", 0 },
+		{ 102100, STATE_COUNTDOWN, "3", 0 },
+		{ 102200, STATE_COUNTDOWN, "2", 0 },
+		{ 103300, STATE_COUNTDOWN, "1", 0 },
+		{ 104400, STATE_RACING, "GO!", 1 },
+		{ 105300, STATE_RACING, "GO!", 1 },
+		{ 105400, STATE_RACING, "GO!", 0 },
+	};
+	game->state->text[0] = 0;
+	for (uint64_t t = 100000; t <= 105400; t += 100)
+	{
+		StateTickAt(t);
+		for (const Step& s : steps)
+		{
+			if (s.at != t) continue;
+			EXPECT_EQ(game->state->state, s.state) << t;
+			EXPECT_STREQ(game->state->text, s.text) << t;
+			EXPECT_EQ(game->state->go_showing, s.go) << t;
+		}
+	}
+	for (int c = 0; c < 8; c++) EXPECT_EQ(game->car->race[c].race_start_time, 104400u) << c;
+}
+
+TEST_F(GameRaceWindowTest, ATimeTrialStartsAfterTheWaitWithoutText)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_TIME_TRIAL, game->track, 1, 0, 1, 0));
+	program_time_in_ms = 200000;
+	game->StartRace(1);
+	game->state->text[0] = 0;
+	StateTickAt(201000);
+	EXPECT_EQ(game->state->state, STATE_WAITING);
+	StateTickAt(201001);
+	EXPECT_EQ(game->state->state, STATE_RACING);
+	EXPECT_EQ(game->state->go_showing, 0);
+	EXPECT_STREQ(game->state->text, "");
+}
+
+TEST_F(GameRaceWindowTest, SetupRaceRefusesABadTrackAndLoadsOnlyTheRacingCars)
+{
+	int track = game->track;
+	EXPECT_EQ(game->SetupRace(GAME_TYPE_QUICK_RACE, 6, 3, 0, 1, 0), 0);
+	EXPECT_EQ(game->track, track);
+	EXPECT_EQ(game->SetupRace(GAME_TYPE_QUICK_RACE, -1, 3, 0, 1, 0), 0);
+
+	int other = (track + 1) % 6;
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, other, 3, 0, 2, 1));
+	EXPECT_EQ(game->track, other);
+	EXPECT_EQ(game->loaded_track, other);
+	EXPECT_EQ(game->number_of_cars, 3);
+	for (int c = 0; c < 8; c++) EXPECT_EQ(game->graphics->cars[c][3].IsOk(), c < 3 ? 1 : 0) << c;
+	EXPECT_EQ(game->message, 0);
+}
+
+TEST_F(GameRaceWindowTest, StartingAndFinishingARacePlayAndStopTheEngines)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));
+	ASSERT_TRUE(game->sound_on);
+	game->controls->steer_axis_in_use = 1;
+	game->controls->accelerate[0] = 1;
+	game->StartRace(1);
+	EXPECT_EQ(game->controls->steer_axis_in_use, 0);
+	EXPECT_EQ(game->controls->accelerate[0], 0);
+	for (int c = 0; c < 8; c++) EXPECT_TRUE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
+
+	game->RaceFinished();
+	for (int c = 0; c < 8; c++) EXPECT_FALSE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
+	// The next track's race is set up by the next tick, outside the cars' own tick.
+	EXPECT_EQ(game->track, 0);
+	game->race_driver.quick_race_track = 0;
+	game->Tick();
+	EXPECT_EQ(game->track, 1);
+	EXPECT_EQ(game->state->state, STATE_WAITING);
+	for (int c = 0; c < 8; c++) EXPECT_TRUE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
+
+	// Escape while racing ends the program, there being no pause screen yet.
+	game->PauseRace();
+	EXPECT_TRUE(program->IsExiting());
+	program->m_exiting = 0;
+	for (int c = 0; c < 8; c++) EXPECT_FALSE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
+}
+
+TEST_F(GameRaceWindowTest, HitsPlayTheirSoundsAndACarHitOnlyOncePer100Ms)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));
+	Sound* sound = game->sound;
+	program_time_in_ms = 500000;
+	game->car->motion[2].speed = 5.0f;
+	game->SoundHitWall(2);
+	EXPECT_FALSE(sound->sounds[SOUND_HIT_WALL + 2]->IsPlaying());   // too slow to be heard
+	game->car->motion[2].speed = 40.0f;
+	game->SoundHitWall(2);
+	EXPECT_TRUE(sound->sounds[SOUND_HIT_WALL + 2]->IsPlaying());
+
+	game->SoundHitCar(3);
+	EXPECT_TRUE(sound->sounds[SOUND_HIT_CAR + 3]->IsPlaying());
+	EXPECT_EQ(sound->car_hit_time[3], 500000u);
+	program_time_in_ms = 500050;
+	game->SoundHitCar(3);
+	EXPECT_EQ(sound->car_hit_time[3], 500000u);
+	program_time_in_ms = 500100;
+	game->SoundHitCar(3);
+	EXPECT_EQ(sound->car_hit_time[3], 500100u);
+
+	// The engine pitch follows the speed: 0.007 x speed / scale + 1.
+	game->car->motion[1].speed = 100.0f;
+	game->SoundUpdateCarEngineForSpeed(1, 1);
+	EXPECT_NEAR(sound->sounds[SOUND_ENGINE + 1]->GetPitch(), 0.7f / game->car->scale + 1.0f, 1e-4);
+
+	// A stopped car on the edge does not rumble; a moving one does until it leaves the edge.
+	game->car->motion[4].speed = 0.5f;
+	game->SoundRumble(4, 1);
+	EXPECT_EQ(sound->rumble_playing[4], 0);
+	game->car->motion[4].speed = 50.0f;
+	game->SoundRumble(4, 1);
+	EXPECT_EQ(sound->rumble_playing[4], 1);
+	EXPECT_TRUE(sound->sounds[SOUND_RUMBLE + 4]->IsPlaying());
+	game->SoundRumble(4, 0);
+	EXPECT_EQ(sound->rumble_playing[4], 0);
+	game->sound->StopCarEngines();
+}
+
+// The colour of a pixel as one letter: r, g, b, w(hite), k (the clear colour, black) or ? .
+static char PixelColour(int x, int y)
+{
+	unsigned char p[4];
+	GLTestWindow::ReadPixel(x, y, p);
+	char r = p[0] > 200, g = p[1] > 200, b = p[2] > 200;
+	char r0 = p[0] < 60, g0 = p[1] < 60, b0 = p[2] < 60;
+	if (r && g && b) return 'w';
+	if (r && g0 && b0) return 'r';
+	if (g && r0 && b0) return 'g';
+	if (b && r0 && g0) return 'b';
+	if (r0 && g0 && b0) return 'k';
+	return '?';
+}
+
+TEST_F(GameRaceWindowTest, ACarIsDrawnAtItsPlaceTurnedByItsHeading)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_TIME_TRIAL, 0, 1, 0, 1, 0));
+	Car* car = game->car;
+	// A body sprite with four coloured quarters shows where the car's nose and sides went.
+	std::string sprite = std::string(getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "/tmp") + "/Quarters.tga";
+	tga_test::WriteQuadrants(sprite, 64);
+	EngTexture& body = game->graphics->cars[0][0];
+	body.Destroy();
+	ASSERT_TRUE(body.LoadFromTgaFile(sprite.c_str(), 1, ENG_TGA_ALPHA_FROM_FILE));
+	body.PositionRatioed(320.0f - car->half_width, 240.0f - car->half_height, car->car_width, car->car_height);
+
+	// Probes at a sixth of the car size off its centre, clear of the wheels: front left, front
+	// right, rear left, rear right on the screen.
+	const int x = 200, y = 150, a = (int)(car->car_width * 0.17f + 0.5f);
+	ASSERT_GE(a, 2);
+	struct Case
+	{
+		float heading;
+		const char* expected;        // front left, front right, rear left, rear right
+	};
+	const Case cases[] = {
+		{ 0.0f, "rgbw" },                    // nose up
+		{ (float)M_PI / 2.0f, "gwrb" },      // a quarter turn to the left: nose to the left
+		{ (float)M_PI, "wbgr" },             // nose down
+	};
+	for (const Case& c : cases)
+	{
+		car->motion[0].x = (float)x;
+		car->motion[0].y = (float)y;
+		car->motion[0].heading = c.heading;
+		car->motion[0].steering_angle = 0.0f;
+		car->motion[0].wheel_phase = 0.0f;
+		car->race[0].finish_state = CAR_RACING;
+		car->UpdateVariablesAfterRotChange(0);
+		ASSERT_TRUE(eng_main_device->BeginRendering());
+		eng_main_device->SetClearColour(0.0f, 0.0f, 0.0f);
+		eng_main_device->ClearScreenBuffer();
+		eng_main_device->PrepareFor2DIfNeeded(1);
+		eng_main_device->SetTransformMatrixIdentity();
+		car->RenderPlayer(0);
+		char seen[5] = { PixelColour(x - a, y - a), PixelColour(x + a, y - a), PixelColour(x - a, y + a),
+		                 PixelColour(x + a, y + a), 0 };
+		EXPECT_STREQ(seen, c.expected) << c.heading;
+		EXPECT_EQ(PixelColour(450, 350), 'k');   // nothing far from the car
+		eng_main_device->EndRendering();
+	}
+
+	// A car that has finished and faded out is not drawn.
+	car->race[0].finish_state = CAR_FINISHED_GONE;
+	ASSERT_TRUE(eng_main_device->BeginRendering());
+	eng_main_device->ClearScreenBuffer();
+	eng_main_device->PrepareFor2DIfNeeded(1);
+	car->RenderPlayer(0);
+	EXPECT_EQ(PixelColour(x - a, y - a), 'k');
+	EXPECT_EQ(PixelColour(x, y), 'k');
+	eng_main_device->EndRendering();
+	car->race[0].finish_state = CAR_RACING;
+	EXPECT_TRUE(game->LoadCars());
+}
+
+TEST_F(GameRaceWindowTest, TheRaceTextsShowTheLapAndPosition)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));
+	game->car->laps = 3;
+	game->StartRace(1);
+	game->car->race[0].lap = -1;
+	game->car->race[0].position = -1;
+	game->Render();
+	EXPECT_STREQ(Car::lap_text, "LAP - / 3");
+	EXPECT_STREQ(Car::position_text, "POS  -");
+	game->car->race[0].lap = 1;
+	game->car->race[0].position = 4;
+	game->Render();
+	EXPECT_STREQ(Car::lap_text, "LAP  2  / 3");
+	EXPECT_STREQ(Car::position_text, "POS  5");
+	EXPECT_TRUE(Car::text_layout_done);
+	game->sound->StopCarEngines();
+}
+
+TEST_F(GameRaceWindowTest, AShortRaceRunsThroughTheProgramLoop)
+{
+	game->race_driver.quick_race_track = 2;
+	program_time_in_ms = (uint64_t)(EngMainUpdateCurrentTime() * 1000.0);
+	ASSERT_TRUE(game->StartQuickRace());
+	program->ticks = 0;
+	program->exit_after_ticks = 60 * 6;   // six seconds at 60 frames a second
+	program->countdown_texts.clear();
+	game->state->text[0] = 0;
+	program->max_racing_state = 0;
+	program->m_exiting = 0;
+	float start_x[8];
+	for (int c = 0; c < 8; c++) start_x[c] = game->car->motion[c].x + game->car->motion[c].y;
+	program->RunMainLoop();
+	program->exit_after_ticks = -1;
+	program->m_exiting = 0;
+	EXPECT_EQ(program->max_racing_state, STATE_RACING);
+	EXPECT_EQ(program->countdown_texts, std::vector<std::string>({ "3", "2", "1", "GO!" }));
+	// The computer cars have driven off the grid.
+	int moved = 0;
+	for (int c = 1; c < 8; c++) moved += fabsf(game->car->motion[c].x + game->car->motion[c].y - start_x[c]) > 5.0f;
+	EXPECT_GE(moved, 5);
+	EXPECT_TRUE(game->music->on);
+}
+}  // namespace

@@ -28,7 +28,10 @@ double EngMainGetCurrentTimeWithoutUpdatingGlobalCurrentTime()
 	// The first reading in the process (from any thread) fixes the start.
 	static const int32_t start_seconds = ReadTimeOfDay().seconds;
 	ClockReading now = ReadTimeOfDay();
-	return (double)(now.seconds - start_seconds) + (double)now.microseconds / 1000000.0;
+	// Subtracted as unsigned 32-bit numbers, so that the clock keeps counting when the seconds
+	// wrap (January 2038) instead of overflowing.
+	int32_t elapsed = (int32_t)((uint32_t)now.seconds - (uint32_t)start_seconds);
+	return (double)elapsed + (double)now.microseconds / 1000000.0;
 }
 
 double EngMainUpdateCurrentTime()

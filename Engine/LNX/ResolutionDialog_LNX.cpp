@@ -663,6 +663,9 @@ char ResolutionDoDialog_LNX()
     DebugErrorAlt(ENG_FUNC, "No window.");
     return 0;
   }
+  // Only this run's start button counts: a start pressed at an earlier showing in the same
+  // process must not turn a later close into a start.
+  res_start_game = 0;
   for (;;)
   {
     char loaded = ResolutionLoadSettings();

@@ -319,8 +319,20 @@ TEST_F(ResolutionDialogTest, HomePageClosesTheDialog)
   EXPECT_TRUE(LogHas("Only web addresses (http, https) are opened: <ftp://127.0.0.1/home>"));
 }
 
+TEST_F(ResolutionDialogTest, AnEarlierStartDoesNotCountForALaterClose)
+{
+  ResolutionSetDefaultResolution();
+  ResolutionSaveSettings();
+  drive = [](GtkWidget* w) { gtk_button_clicked(GTK_BUTTON(Control(w, "startGameButton"))); };
+  EXPECT_EQ(ResolutionDoDialog(), 1);
+  drive = [](GtkWidget* w) { gtk_window_close(GTK_WINDOW(w)); };
+  EXPECT_EQ(ResolutionDoDialog(), -1);
+}
+
 TEST(ResolutionDialogNoDisplayTest, WithoutADisplayTheDialogCannotShow)
 {
+  if (gdk_display_get_default())
+    GTEST_SKIP() << "GTK already has a display in this process";
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   std::string folder = MakeTempFolder();

@@ -13,6 +13,7 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
+#include "Multi_Engine/Modules/Resolution.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/ChampClass.h"
 #include "ALL/Source/Main/Controls.h"
@@ -155,6 +156,9 @@ void Game::Pre3dExitCB()
 {
 	sound->StopCarEngines();
 	music->Exit();
+	// A normal exit stores the player's display choice, including whether to ask again.
+	ResolutionUpdateSettingsFromCurrent();
+	ResolutionSaveSettings();
 }
 
 void Game::Post3dExitCB()

@@ -195,6 +195,83 @@ TEST_F(GameRaceWindowTest, StartingAndFinishingARacePlayAndStopTheEngines)
 	for (int c = 0; c < 8; c++) EXPECT_FALSE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
 }
 
+TEST_F(GameRaceWindowTest, TheKeyboardDrivesThePlayersCarOnlyWhileRacing)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));
+	program_time_in_ms = 300000;
+	game->StartRace(1);
+	auto key = [](_EngDesktopInputType type, int code) {
+		return game->InputCB(type, EngInputParmInt(code), EngInputParmInt(0));
+	};
+	EXPECT_EQ(key(ENG_DESKTOP_INPUT_KEY_DOWN, ENG_KEY_LEFT), 0);   // still waiting for the start
+	EXPECT_EQ(game->controls->steer_left[0], 0);
+	game->state->StartRace();
+
+	struct Case
+	{
+		int code;
+		char* flag;
+	};
+	const Case cases[] = {
+		{ ENG_KEY_LEFT, &game->controls->steer_left[0] },
+		{ ENG_KEY_RIGHT, &game->controls->steer_right[0] },
+		{ 'A', &game->controls->accelerate[0] },
+	};
+	for (const Case& c : cases)
+	{
+		EXPECT_EQ(key(ENG_DESKTOP_INPUT_KEY_DOWN, c.code), 1) << c.code;
+		EXPECT_EQ(*c.flag, 1) << c.code;
+		EXPECT_EQ(key(ENG_DESKTOP_INPUT_KEY_UP, c.code), 1) << c.code;
+		EXPECT_EQ(*c.flag, 0) << c.code;
+	}
+	EXPECT_EQ(game->controls->speed_input_used, 1);
+	EXPECT_EQ(key(ENG_DESKTOP_INPUT_KEY_DOWN, ENG_KEY_UP), 0);
+	game->sound->StopCarEngines();
+}
+
+TEST_F(GameRaceWindowTest, MusicVolumeFollowsTheStepAndAFadeToNothingStopsTheSong)
+{
+	Music* music = game->music;
+	ASSERT_TRUE(music->initialised);
+	music->TurnOff();
+	struct Case
+	{
+		int step;
+		float volume;
+	};
+	for (const Case& c : { Case{ 0, 30.0f }, Case{ 7, 100.0f }, Case{ 9, 120.0f } })
+	{
+		game->race_driver.music_volume_step = c.step;
+		music->TurnOn();
+		EXPECT_EQ(music->on, 1) << c.step;
+		EXPECT_FLOAT_EQ(music->volume, c.volume) << c.step;
+		music->TurnOff();
+	}
+	game->race_driver.music_volume_step = 7;
+	music->TurnOn();
+	program_time_in_ms = 400000;
+	music->fade_start = 400500;
+	music->Fade(0);
+	EXPECT_EQ(music->fade_direction, -1);
+	music->Tick();
+	EXPECT_FLOAT_EQ(music->volume, 100.0f);   // no move before the fade start
+	program_time_in_ms = 401000;
+	eng_main_frames_per_second = 1.0f / 60.0f;   // 0.5 percent a tick
+	int ticks = 0;
+	while (music->on && ticks < 100000)
+	{
+		music->Tick();
+		ticks++;
+		EXPECT_GE(music->volume, 0.0f);
+	}
+	EXPECT_EQ(music->on, 0);
+	EXPECT_EQ(ticks, 201);   // 200 ticks down to nothing, the stop one tick later
+	EXPECT_EQ(music->playing, 0);
+	EXPECT_EQ(music->player, nullptr);
+	music->TurnOn();
+	EXPECT_EQ(music->on, 1);
+}
+
 TEST_F(GameRaceWindowTest, HitsPlayTheirSoundsAndACarHitOnlyOncePer100Ms)
 {
 	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));

@@ -31,7 +31,13 @@ char EngSoundUpdate(const char*)
   es_last_initialised = es_sound_system;
   EngSoundExit_AL();
   if (es_sound_system == ENG_SOUND_SYSTEM_OPENAL)
-    return EngSoundInit_AL(es_3d_enabled);
+  {
+    if (EngSoundInit_AL(es_3d_enabled))
+      return 1;
+    // Not ready: the next call tries again instead of reporting a back end that is not there.
+    es_last_initialised = ENG_SOUND_SYSTEM_NONE;
+    return 0;
+  }
   DebugErrorAlt(ENG_FUNC, "Unknown sound system %d", es_sound_system);
   return 0;
 }

@@ -112,6 +112,7 @@ TEST_F(EngSoundTest, WithoutAnAudioDeviceTheGameIsSilent)
   unsetenv("ALSOFT_CONF");
   EXPECT_EQ(EngSoundInit(ENG_SOUND_SYSTEM_OPENAL, 0, 1, 0, "", 0), 0);
   EXPECT_TRUE(LogHas("No audio device"));
+  EXPECT_EQ(EngSoundInit(ENG_SOUND_SYSTEM_OPENAL, 0, 1, 0, "", 0), 0);  // still no device: not ready
   EngSound sound(tone.c_str(), 0, "tone");
   EXPECT_FALSE(sound.IsLoaded());
   EXPECT_TRUE(LogHas("Sound not setup."));

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -378,6 +379,52 @@ TEST_F(EngXfileGLTest, ConversionsScaleReverseAndFlip)
       }
     }
   }
+}
+
+TEST_F(EngXfileGLTest, ConversionRotationOrderAndAxisSwaps)
+{
+  // Quarter turns about x and z: which applies first decides where the corner (-0.5, -0.5, 0)
+  // and the normal (0, 0, 1) end up, whatever the turning sense.
+  const float quarter = 1.5707964f;
+  for (char zyx : {0, 1})
+  {
+    _XfileConvert convert = {};
+    convert.rotation[0] = quarter;
+    convert.rotation[2] = quarter;
+    convert.rotate_zyx = zyx;
+    EngXfile mesh;
+    ASSERT_EQ(Load(&mesh, Write("rot.x", SimpleMesh(" 3;0,1,2;;", 1)), &convert), 1);
+    const float* pos = mesh.m_parts[0].positions;
+    const float* nor = mesh.m_parts[0].normals;
+    if (!zyx)
+    {
+      EXPECT_NEAR(pos[0], 0, 1e-5);
+      EXPECT_NEAR(fabsf(pos[1]), 0.5f, 1e-5);
+      EXPECT_NEAR(fabsf(nor[0]), 1, 1e-5);
+    }
+    else
+    {
+      EXPECT_NEAR(fabsf(pos[0]), 0.5f, 1e-5);
+      EXPECT_NEAR(pos[1], 0, 1e-5);
+      EXPECT_NEAR(fabsf(nor[1]), 1, 1e-5);
+    }
+    EXPECT_NEAR(fabsf(pos[2]), 0.5f, 1e-5);
+  }
+
+  // Swapping y and z of the vertices, and of the normals after negating their z.
+  _XfileConvert convert = {};
+  convert.swap_yz_vertices = 1;
+  convert.swap_yz_normals = 1;
+  convert.negate_normal[2] = 1;
+  EngXfile mesh;
+  ASSERT_EQ(Load(&mesh, Write("swap.x", SimpleMesh(" 3;0,1,2;;", 1)), &convert), 1);
+  const float* pos = mesh.m_parts[0].positions;
+  const float* nor = mesh.m_parts[0].normals;
+  EXPECT_FLOAT_EQ(pos[6], 0.5f);
+  EXPECT_FLOAT_EQ(pos[7], 0);
+  EXPECT_FLOAT_EQ(pos[8], 0.5f);
+  EXPECT_FLOAT_EQ(nor[1], -1);
+  EXPECT_FLOAT_EQ(nor[2], 0);
 }
 
 TEST_F(EngXfileGLTest, VertexLimitAndRefusedLinesFailTheLoad)

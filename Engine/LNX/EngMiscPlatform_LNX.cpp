@@ -149,8 +149,14 @@ char EngMiscSetCursorSpeed_LNX(_EngMiscCursorSpeed speed)
     DebugErrorAlt(ENG_FUNC, "Could not open the display.");
     return 0;
   }
-  int numerator = (int)(speed.mouse * 16.0 + 0.5);
-  XChangePointerControl(display, True, False, numerator, 16, 0);
+  // X refuses a negative factor with an error that would end the program: a negative value
+  // (acceleration off, as some systems store it) restores the server's default instead, and a
+  // huge one is held where the int cannot overflow.
+  double mouse = speed.mouse;
+  int numerator = -1;
+  if (mouse >= 0.0)
+    numerator = mouse > 1000.0 ? 16000 : (int)(mouse * 16.0 + 0.5);
+  XChangePointerControl(display, True, False, numerator, numerator < 0 ? -1 : 16, 0);
   XSync(display, False);
   XCloseDisplay(display);
   return 1;

@@ -397,6 +397,8 @@ TEST(EngDesktopTest, DesktopDimensions)
 
 TEST(EngDesktopTest, PointerAccelerationIsReadAndWritten)
 {
+  // A connection held open: a server whose last client leaves resets its pointer settings.
+  ASSERT_TRUE(EngMain_LaunchApp_LNX());
   _EngMiscCursorSpeed saved;
   ASSERT_EQ(EngMiscGetCursorSpeed_LNX(&saved), 1);
   _EngMiscCursorSpeed speed = {1.5, 1.5};
@@ -405,5 +407,12 @@ TEST(EngDesktopTest, PointerAccelerationIsReadAndWritten)
   ASSERT_EQ(EngMiscGetCursorSpeed_LNX(&read), 1);
   EXPECT_DOUBLE_EQ(read.mouse, 1.5);
   EXPECT_DOUBLE_EQ(read.trackpad, 1.5);
+  // Values X would refuse (and so end the program) or that overflow the factor are kept in range.
+  ASSERT_EQ(EngMiscSetCursorSpeed_LNX(_EngMiscCursorSpeed{-1.0, -0.5}), 1);
+  ASSERT_EQ(EngMiscGetCursorSpeed_LNX(&read), 1);
+  EXPECT_GE(read.mouse, 0.0);
+  ASSERT_EQ(EngMiscSetCursorSpeed_LNX(_EngMiscCursorSpeed{1e12, 1e12}), 1);
+  ASSERT_EQ(EngMiscGetCursorSpeed_LNX(&read), 1);
+  EXPECT_DOUBLE_EQ(read.mouse, 1000.0);
   EngMiscSetCursorSpeed_LNX(saved);
 }

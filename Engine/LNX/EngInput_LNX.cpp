@@ -182,11 +182,13 @@ char EngInputAddJoystick(int index)
   device.type = ENG_INPUT_DEVICE_JOYSTICK;
   device.vendor_id = SDL_JoystickGetVendor(joystick);
   device.product_id = SDL_JoystickGetProduct(joystick);
-  h.axes = SDL_JoystickNumAxes(joystick);
-  h.buttons = SDL_JoystickNumButtons(joystick);
-  h.hats = SDL_JoystickNumHats(joystick);
-  h.balls = SDL_JoystickNumBalls(joystick);
-  device.num_elements = h.axes + h.buttons + h.hats + 2 * h.balls;
+  // SDL answers -1 when it cannot tell.
+  h.axes = SDL_max(SDL_JoystickNumAxes(joystick), 0);
+  h.buttons = SDL_max(SDL_JoystickNumButtons(joystick), 0);
+  h.hats = SDL_max(SDL_JoystickNumHats(joystick), 0);
+  h.balls = SDL_max(SDL_JoystickNumBalls(joystick), 0);
+  // The table holds at most ENG_INPUT_MAX_ELEMENTS, also before the element table is built.
+  device.num_elements = SDL_min(h.axes + h.buttons + h.hats + 2 * h.balls, ENG_INPUT_MAX_ELEMENTS);
   eng_input_num_devices++;
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -205,6 +206,21 @@ TEST_F(EngInputTest, PadsArePluggedInAndPulledOutWhileRunning)
   ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
   EngInputPollAllAcquiredDevices();
   EXPECT_EQ(EngInputGetNumDevices(), 1);
+}
+
+TEST_F(EngInputTest, APadWithTooManyElementsIsCutWhenListed)
+{
+  ASSERT_GE(AttachPad("Huge Pad", 2, 1100, 0), 0);
+  EngInputInit();
+  ASSERT_EQ(EngInputSetup(), 1);
+  ASSERT_EQ(EngInputGetNumDevices(), 2);
+  // Element numbers past the table's end are refused even before the elements are built.
+  EXPECT_EQ(EngInputSetElementDataCallback(1, 1050, RecordElement, nullptr), 0);
+  EXPECT_TRUE(LogHas("Bad Element Num 1050 (1000)"));
+  EXPECT_EQ(EngInputGetElementNumFromName(1, "Button 1050"), -1);
+  EXPECT_EQ(EngInputCreateAndSetupDevice(1), 1);
+  EXPECT_TRUE(LogHas("has too many elements [1102]"));
+  EXPECT_EQ(eng_input_devices[1].num_elements, ENG_INPUT_MAX_ELEMENTS);
 }
 
 TEST_F(EngInputTest, ATwentySixthDeviceIsNotListed)

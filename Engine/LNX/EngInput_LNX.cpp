@@ -174,7 +174,7 @@ char EngInputAddJoystick(int index)
     product = "Joystick";
   const char* usage = SDL_IsGameController(index) ? "Game Pad" : "Joystick";
   size_t plen = strlen(product);
-  if (plen < ENG_INPUT_NAME_SIZE && plen + strlen(usage) + 4 <= ENG_INPUT_NAME_SIZE)
+  if (plen < ENG_INPUT_NAME_SIZE && plen + strlen(usage) + 4 < ENG_INPUT_NAME_SIZE)
     snprintf(device.name, ENG_INPUT_NAME_SIZE, "%s (%s)", product, usage);
   else
     EngSafeStrcpy(device.name, product, ENG_INPUT_NAME_SIZE);  // cut to 127 when longer

@@ -223,6 +223,38 @@ TEST_F(EngInputTest, APadWithTooManyElementsIsCutWhenListed)
   EXPECT_EQ(eng_input_devices[1].num_elements, ENG_INPUT_MAX_ELEMENTS);
 }
 
+TEST_F(EngInputTest, TheKindIsAddedToTheNameOnlyWhenBothFitBelow128)
+{
+  int index = AttachPad("P", 2, 2, 0);
+  ASSERT_GE(index, 0);
+  EngInputInit();
+  ASSERT_EQ(EngInputSetup(), 1);
+  size_t kind = strlen(EngInputGetDeviceName(1)) - strlen("P ()");  // the kind's name
+  EngInputExit();
+  ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
+  struct
+  {
+    size_t length;
+    bool with_kind;
+  } cases[] = {{123 - kind, true}, {124 - kind, false}, {127, false}, {140, false}};
+  for (const auto& c : cases)
+  {
+    std::string product(c.length, 'p');
+    index = AttachPad(product.c_str(), 2, 2, 0);
+    ASSERT_GE(index, 0);
+    EngInputInit();
+    ASSERT_EQ(EngInputSetup(), 1);
+    std::string name = EngInputGetDeviceName(1);
+    EXPECT_LT(name.size(), 128u);
+    if (c.with_kind)
+      EXPECT_EQ(name.size(), c.length + kind + 3) << c.length;
+    else
+      EXPECT_EQ(name, product.substr(0, 127)) << c.length;
+    EngInputExit();
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
+  }
+}
+
 TEST_F(EngInputTest, ATwentySixthDeviceIsNotListed)
 {
   for (int i = 0; i < 26; i++)

@@ -407,6 +407,56 @@ TEST_F(GameRaceWindowTest, TheRaceTextsShowTheLapAndPosition)
 	game->sound->StopCarEngines();
 }
 
+// Pixels of a square of the screen, as read back after drawing.
+static std::vector<unsigned char> ScreenBlock(int x0, int y0, int size)
+{
+	std::vector<unsigned char> block;
+	for (int y = y0; y < y0 + size; y++)
+		for (int x = x0; x < x0 + size; x++)
+		{
+			unsigned char p[4];
+			GLTestWindow::ReadPixel(x, y, p);
+			block.insert(block.end(), p, p + 3);
+		}
+	return block;
+}
+
+TEST_F(GameRaceWindowTest, TheChequeredFlagsWaveAtBothEndsOfTheLine)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));
+	game->StartRace(1);
+	Car* car = game->car;
+	// Both flags stand on the line's ends: (x, y - 30), 30 x 30 track pixels.
+	car->flag_positions[0] = 100.0f;
+	car->flag_positions[1] = 400.0f;
+	car->flag_positions[2] = 500.0f;
+	car->flag_positions[3] = 400.0f;
+	car->flag_flip = 0;
+	eng_main_frames_per_second = 0.05f;   // 2.5 flag frames a draw: 50 a second
+
+	car->finish_flag_state = 0;
+	game->Render();
+	std::vector<unsigned char> without[2] = { ScreenBlock(100, 370, 30), ScreenBlock(500, 370, 30) };
+	car->finish_flag_state = 2;
+	Car::flag_frame = 0.0f;
+	const float frames[] = { 2.5f, 5.0f, 7.5f, 0.0f, 2.5f };
+	for (float expected : frames)
+	{
+		game->Render();
+		EXPECT_FLOAT_EQ(Car::flag_frame, expected);
+	}
+	std::vector<unsigned char> with[2] = { ScreenBlock(100, 370, 30), ScreenBlock(500, 370, 30) };
+	for (int i = 0; i < 2; i++)
+	{
+		int changed = 0;
+		for (size_t k = 0; k < with[i].size(); k++) changed += with[i][k] != without[i][k];
+		EXPECT_GT(changed, 300) << i;
+	}
+	car->finish_flag_state = 0;
+	eng_main_frames_per_second = 1.0f / 60.0f;
+	game->sound->StopCarEngines();
+}
+
 TEST_F(GameRaceWindowTest, AShortRaceRunsThroughTheProgramLoop)
 {
 	game->race_driver.quick_race_track = 2;

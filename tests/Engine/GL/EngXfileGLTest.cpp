@@ -479,6 +479,17 @@ TEST_F(EngXfileGLTest, AMeshWithoutNormalsIsAFailedLoad)
   render_test::ClearLog();
   EXPECT_EQ(Load(&mesh, Write("badnormal.x", x)), 0);
   EXPECT_TRUE(render_test::LogContains("Bad Normals (0 0 7)"));
+
+  // So is a mesh without faces or without vertices.
+  render_test::ClearLog();
+  EXPECT_EQ(Load(&mesh, Write("nofaces.x", SimpleMesh("", 0))), 0);
+  EXPECT_TRUE(render_test::LogContains("No faces"));
+  std::string empty = SimpleMesh(" 3;0,1,2;;", 1);
+  empty.replace(empty.find(" 4;\n"), empty.find(" 1;\n 3;0,1,2;;") - empty.find(" 4;\n"), " 0;\n");
+  render_test::ClearLog();
+  EXPECT_EQ(Load(&mesh, Write("novertices.x", empty)), 0);
+  EXPECT_TRUE(render_test::LogContains("No vertices"));
+  EXPECT_TRUE(render_test::LogContains("Failed to parse the xfile"));
 }
 
 TEST_F(EngXfileGLTest, OpeningAndCountingFailures)

@@ -247,8 +247,10 @@ void EngDeviceGL::MiscResetVariables()
 
   if (m_2d_prepared)
   {
+    // Leaving 2D clears the flag: 2D is entered again as it was, lighting off when it was.
+    char lighting_off = m_lighting_off_for_2d;
     RestoreAfter2D();
-    PrepareFor2D(m_lighting_off_for_2d);
+    PrepareFor2D(lighting_off);
   }
   else
     m_2d_prepared = 0;

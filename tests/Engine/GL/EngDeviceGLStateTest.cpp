@@ -225,6 +225,19 @@ TEST_F(EngDeviceGLStateTest, TwoDModeSwitchesLightingAndDepthAndRestoresThem)
   EXPECT_EQ(eng_main_device->RestoreAfter2DIfNeeded(), 1);
 }
 
+TEST_F(EngDeviceGLStateTest, AStateResetIn2DKeepsLightingOffAsTwoDModeLeftIt)
+{
+  Open(640, 480);
+  eng_main_device->TurnOnLighting();
+  eng_main_device->PrepareFor2D(1);
+  eng_main_device->MiscResetVariables();
+  EXPECT_EQ(eng_main_device->Is2dPrepared(), 1);
+  EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+  EXPECT_EQ(eng_main_device->IsLightingOn(), 0);
+  eng_main_device->RestoreAfter2D();
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+}
+
 TEST_F(EngDeviceGLStateTest, DepthLightingAndCullingSwitches)
 {
   Open(640, 480);

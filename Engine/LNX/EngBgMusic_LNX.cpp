@@ -239,7 +239,9 @@ void EngBgMusicSong_LNX::Stop()
 void EngBgMusicSong_LNX::SetVolume(float volume)
 {
   std::lock_guard<std::mutex> hold(m_lock);
-  alSourcef(m_source, AL_GAIN, volume);
+  // The gain limit holds it at 1 at most; OpenAL refuses a negative gain and would keep the old
+  // one, so a volume below 0 is silence.
+  alSourcef(m_source, AL_GAIN, volume < 0.0f ? 0.0f : volume);
 }
 
 char EngBgMusicSong_LNX::IsPlaying()

@@ -78,6 +78,22 @@ TEST_F(EngBgMusicTest, PositionSeekAndLoop)
   EXPECT_EQ(music.GetPlayPosition(), 0.0f);
 }
 
+TEST_F(EngBgMusicTest, AVolumeBelowZeroIsSilent)
+{
+  std::string out = folder + "/out.wav";
+  UseOpenALSoftOutput(folder, out);
+  std::string song = MakeMp3(folder, "quiet.mp3", 0.5);
+  {
+    EngBgMusic music;
+    ASSERT_EQ(music.LoadFile(song.c_str(), 1, 1, -1.0f), 1);
+    usleep(400000);
+  }
+  int rate = 0;
+  std::vector<int16_t> samples = ReadWav(out, &rate);
+  ASSERT_GT(samples.size(), 0u);
+  EXPECT_EQ(FindBursts(samples, rate).size(), 0u);
+}
+
 TEST_F(EngBgMusicTest, RefusedFiles)
 {
   UseOpenALSoftOutput(folder, "");

@@ -81,6 +81,8 @@ char ResolutionLoadSettings()
     file.Close();
     if (ok)
     {
+      // The file comes from outside: its language name must end inside its field.
+      temp.language_name[RESOLUTION_LANGUAGE_NAME_SIZE - 1] = 0;
       resolution = temp;
       if (ResolutionSetSettings())
         return 1;

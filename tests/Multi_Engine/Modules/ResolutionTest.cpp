@@ -129,6 +129,18 @@ TEST_F(ResolutionTest, FilesOfTheWrongSizeOrVersionGiveTheDefaults)
   }
 }
 
+TEST_F(ResolutionTest, ALanguageNameWithoutItsEndIsCutInsideItsField)
+{
+  std::vector<unsigned char> bytes = DefaultBytes();
+  memset(&bytes[70], 'A', 64);  // no terminating zero in the field
+  for (size_t at = 134; at < 412; at++)
+    bytes[at] = 'B';  // nor anywhere after it
+  WriteFile(bytes.data(), bytes.size());
+  EXPECT_EQ(ResolutionLoadSettings(), 1);
+  EXPECT_EQ(strnlen(resolution.language_name, sizeof(resolution.language_name)), 63u);
+  EXPECT_EQ(std::string(resolution.language_name), std::string(63, 'A'));
+}
+
 TEST_F(ResolutionTest, BadValuesAreNotAppliedAndGiveTheDefaults)
 {
   std::vector<unsigned char> bytes = DefaultBytes();

@@ -136,10 +136,14 @@ char Program::SetupResolution()
 		resolution.ask_for_dialog = 1;
 		return -1;
 	}
-	// The start-up settings dialog belongs with the menus; until then a missing or old settings
-	// file simply gives the default display settings.
-	if (!ResolutionLoadSettings() || !EngMiscFloatsAreNearlyEqual(resolution.settings_version, PROGRAM_GAME_VERSION))
-		DebugInfoAlt(ENG_FUNC, "Using the default display settings.");
+	// The start-up settings dialog: on a first start, when asked for, or for an older file.
+	if (!ResolutionLoadSettings() || resolution.ask_for_dialog ||
+	    !EngMiscFloatsAreNearlyEqual(resolution.settings_version, PROGRAM_GAME_VERSION))
+	{
+		resolution.ask_for_dialog = 1;
+		char result = ResolutionDoDialog();
+		if (result < 1) return result;
+	}
 	// The file on disk asks for the dialog until a normal exit stores the player's choice.
 	EngInt8 ask = resolution.ask_for_dialog;
 	resolution.ask_for_dialog = 1;

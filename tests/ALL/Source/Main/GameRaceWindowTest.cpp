@@ -3,6 +3,7 @@
 // program's own loop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <math.h>
 #include <stdlib.h>
 #include <string>
@@ -53,12 +54,23 @@ class GameRaceWindowTest : public ::testing::Test
 protected:
 	static TestProgram* program;
 	static Game* game;
+	static std::string data_folder;
 
 	static void SetUpTestSuite()
 	{
 		EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
 		setenv("ALSOFT_DRIVERS", "null", 1);
+		// A data folder of this test program's own, holding display settings that need no
+		// start-up dialog.
+		std::string base = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "/tmp";
+		data_folder = base + "/racewinXXXXXX";
+		ASSERT_NE(mkdtemp(&data_folder[0]), nullptr);
+		setenv("XDG_DATA_HOME", data_folder.c_str(), 1);
 		MainSetupMainSettings();
+		ResolutionSetDefaultResolution();
+		resolution.windowed = 1;
+		resolution.ask_for_dialog = 0;
+		ResolutionSaveSettings();
 		program = new TestProgram();
 		main_program = program;
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
@@ -73,6 +85,8 @@ protected:
 		delete program;
 		program = nullptr;
 		game = nullptr;
+		std::error_code ignored;
+		std::filesystem::remove_all(data_folder, ignored);
 	}
 
 	// Sets the game clock and ticks the race state, as the game's tick does.
@@ -85,6 +99,7 @@ protected:
 
 TestProgram* GameRaceWindowTest::program = nullptr;
 Game* GameRaceWindowTest::game = nullptr;
+std::string GameRaceWindowTest::data_folder;
 
 TEST_F(GameRaceWindowTest, TheProgramStartsAQuickRaceWithSevenComputerCars)
 {
@@ -332,7 +347,7 @@ TEST_F(GameRaceWindowTest, ACarIsDrawnAtItsPlaceTurnedByItsHeading)
 	ASSERT_TRUE(game->SetupRace(GAME_TYPE_TIME_TRIAL, 0, 1, 0, 1, 0));
 	Car* car = game->car;
 	// A body sprite with four coloured quarters shows where the car's nose and sides went.
-	std::string sprite = std::string(getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "/tmp") + "/Quarters.tga";
+	std::string sprite = data_folder + "/Quarters.tga";
 	tga_test::WriteQuadrants(sprite, 64);
 	EngTexture& body = game->graphics->cars[0][0];
 	body.Destroy();

@@ -287,6 +287,33 @@ TEST_F(GameRaceWindowTest, MusicVolumeFollowsTheStepAndAFadeToNothingStopsTheSon
 	EXPECT_EQ(music->on, 1);
 }
 
+TEST_F(GameRaceWindowTest, TheAccelerateHintShowsAfterFiveSecondsAndEscapeLeaves)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));
+	program_time_in_ms = 600000;
+	game->StartRace(1);
+	game->state->StartRace();
+	game->controls->speed_input_used = 0;
+	game->ShowInGameMessage(0, 0.0f);
+	eng_main_frames_per_second = 1.0f / 60.0f;
+	eng_main_current_time = 1000.0;
+	game->Tick();                              // the first racing tick starts the hint's clock
+	eng_main_current_time = 1004.9;
+	game->Tick();
+	EXPECT_EQ(game->message, 0);
+	eng_main_current_time = 1005.1;
+	game->Tick();
+	EXPECT_EQ(game->message, GAME_MESSAGE_ACCELERATE);
+	EXPECT_FLOAT_EQ(game->message_time, 1.0f);
+
+	// Escape is acted on while racing: without a pause screen the program ends.
+	eng_key_down[ENG_KEY_ESCAPE] = 2;
+	game->Tick();
+	EXPECT_EQ(eng_key_down[ENG_KEY_ESCAPE], 0);
+	EXPECT_TRUE(program->IsExiting());
+	program->m_exiting = 0;
+}
+
 TEST_F(GameRaceWindowTest, HitsPlayTheirSoundsAndACarHitOnlyOncePer100Ms)
 {
 	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));

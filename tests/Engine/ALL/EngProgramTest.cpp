@@ -233,17 +233,21 @@ TEST_F(EngProgramWindowTest, TimeStepIsTheMeasuredPassAndTheClockAdvances)
 
 TEST_F(EngProgramWindowTest, ALongPassGivesALongTimeStepAndInputEndsTheWait)
 {
+  // A long period, so that a pass cut short by input is told apart from a full one on a busy
+  // machine too.
+  program.ConstantFrameRateLoopSetConstantFrameRate(5.0f);
   program.exit_after_ticks = 8;
   program.on_tick = [this] {
     if (program.ticks == 3)
-      EngMiscCallPlatformSleepFunc(0.05);
+      EngMiscCallPlatformSleepFunc(0.3);
     if (program.ticks == 6)
       program.EventDrivenLoopDoTimerActionNow(0);  // as an input event does
   };
   program.RunMainLoop();
   ASSERT_EQ(program.time_steps.size(), 8u);
-  EXPECT_GE(program.time_steps[3], 0.05f);  // the pass of tick 3, measured at tick 4
-  EXPECT_LT(program.time_steps[6], 1.0f / 60.0f);
+  EXPECT_GE(program.time_steps[3], 0.3f);  // the pass of tick 3, measured at tick 4
+  EXPECT_LT(program.time_steps[3], 0.3f + 0.2f);  // late: no wait on top
+  EXPECT_LT(program.time_steps[6], 0.1f);  // the wait ended at once
 }
 
 TEST_F(EngProgramWindowTest, MinimumSleepCountSleepsEvenWhenLate)

@@ -499,6 +499,27 @@ TEST_F(GameRaceWindowTest, TheChequeredFlagsWaveAtBothEndsOfTheLine)
 	game->sound->StopCarEngines();
 }
 
+TEST_F(GameRaceWindowTest, ADeviceRebuildKeepsTheRaceAndReloadsItsSprites)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 3, 8, 0, 1, 0));
+	program_time_in_ms = 700000;
+	game->StartRace(1);
+	game->state->StartRace();
+	game->car->motion[5].x = 123.0f;
+	eng_main_window->RecreateDeviceOnNextTick();
+	eng_main_window->GetWindowEvents();
+	ASSERT_TRUE(eng_main_device && eng_main_device->IsReady());
+	EXPECT_EQ(game->state->state, STATE_RACING);
+	EXPECT_EQ(game->track, 3);
+	EXPECT_EQ(game->loaded_track, 3);
+	EXPECT_FLOAT_EQ(game->car->motion[5].x, 123.0f);
+	EXPECT_TRUE(game->graphics->track.IsOk());
+	EXPECT_TRUE(game->graphics->cars[7][3].IsOk());
+	EXPECT_TRUE(game->graphics->flags[9].IsOk());
+	EXPECT_TRUE(game->font.IsCreated());
+	game->sound->StopCarEngines();
+}
+
 TEST_F(GameRaceWindowTest, AShortRaceRunsThroughTheProgramLoop)
 {
 	game->race_driver.quick_race_track = 2;

@@ -98,6 +98,9 @@ char EngXfileParse::LoadFile(EngXfile* mesh, EngFile* file, char* folder, float 
 {
   if (!m_memory_ready && !AllocMemory())
     return 0;
+  // An empty folder is no folder: textures would be looked for at the root.
+  if (folder && !folder[0])
+    folder = nullptr;
   if (!mesh || !file || !file->IsOpen())
   {
     DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_INTERNAL);

@@ -35,6 +35,9 @@ char EngXfileGL::LoadFromFile(char* folder, char* filename, float scale_x, float
     DebugErrorAlt(ENG_FUNC, "No file name");
     return 0;
   }
+  // An empty folder is no folder: "/name" would be a file at the root.
+  if (folder && !folder[0])
+    folder = nullptr;
   if ((folder ? strlen(folder) + 1 : 0) + strlen(filename) >= EXFGL_NAME_SIZE)
   {
     DebugErrorAlt(ENG_FUNC, "Invalid file name <%s><%s>", folder ? folder : "", filename);

@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -507,6 +508,23 @@ TEST_F(EngXfileGLTest, OpeningAndCountingFailures)
     many += "Mesh M {\n}\n";
   EXPECT_EQ(Load(&mesh, Write("many.x", many)), 0);
   EXPECT_TRUE(render_test::LogContains("Too many parts in model"));
+}
+
+TEST_F(EngXfileGLTest, AnEmptyFolderIsNoFolder)
+{
+  // With an empty folder the model and its texture are found by their own names, not at the root.
+  tga_test::WriteQuadrants(dir + "/quad.tga", 8);
+  Write("two.x", kTwoParts);
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  EngXfile mesh;
+  char ok = mesh.LoadFromFile((char*)"", (char*)"two.x", 1, 1, 1, nullptr, 0, 0, nullptr, nullptr, nullptr);
+  EngTexture* texture = nullptr;
+  char textured = ok ? mesh.GetPartMaterialTexture(0, &texture) : 0;
+  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(textured, 1);
 }
 
 TEST_F(EngXfileGLTest, MaterialReferencesAndTextureNames)

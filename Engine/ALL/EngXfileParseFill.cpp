@@ -48,8 +48,14 @@ void EngXfileParse::ListVertex(EngUInt32 vertex, EngUInt32 normal)
 
 static bool IsSafeTextureName(const char* name)
 {
-  // Names come from the model file: they may not leave the model's folder.
-  return name[0] != '/' && !strstr(name, "..");
+  // Names come from the model file: they may not leave the model's folder. Only a ".." part of
+  // the path climbs out; "a..b.tga" is an ordinary name.
+  if (name[0] == '/')
+    return false;
+  for (const char* part = name; part; part = strchr(part, '/') ? strchr(part, '/') + 1 : nullptr)
+    if (part[0] == '.' && part[1] == '.' && (part[2] == '/' || part[2] == 0))
+      return false;
+  return true;
 }
 
 void EngXfileParse::SetPartMaterial()

@@ -557,6 +557,20 @@ TEST_F(EngXfileGLTest, MaterialReferencesAndTextureNames)
   render_test::ClearLog();
   EXPECT_EQ(Load(&mesh, Write("escape.x", escape)), 0);
   EXPECT_TRUE(render_test::LogContains("Bad texture name <../quad.tga>"));
+  for (const char* name : {"sub/../../quad.tga", "/tmp/quad.tga", "sub/.."})
+  {
+    std::string bad = kTwoParts;
+    bad.replace(bad.find("\"quad.tga\""), 10, std::string("\"") + name + "\"");
+    render_test::ClearLog();
+    EXPECT_EQ(Load(&mesh, Write("escape.x", bad)), 0) << name;
+    EXPECT_TRUE(render_test::LogContains((std::string("Bad texture name <") + name + ">").c_str())) << name;
+  }
+  // Two dots inside a name are not a step up.
+  tga_test::WriteQuadrants(dir + "/a..b.tga", 8);
+  std::string dots = kTwoParts;
+  dots.replace(dots.find("\"quad.tga\""), 10, "\"a..b.tga\"");
+  EXPECT_EQ(Load(&mesh, Write("dots.x", dots)), 1);
+  EXPECT_NE(mesh.m_parts[0].texture, nullptr);
 
   // A texture file that does not load fails the load.
   render_test::ClearLog();

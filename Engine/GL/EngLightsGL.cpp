@@ -289,8 +289,12 @@ void EngLightsGetPointLightAttributes_GL(int light, _EngLightsPointInfo* out)
   if (!out || !CheckPointLight(ENG_FUNC, light))
     return;
   *out = elgl_point_lights[light];
-  ScaleRgb(out->diffuse, 1.0f / ENG_LIGHTS_COLOUR_BOOST);
-  ScaleRgb(out->specular, 1.0f / ENG_LIGHTS_COLOUR_BOOST);
+  // Dividing undoes the boost more often to the exact float than multiplying by its inverse.
+  for (int i = 0; i < 3; i++)
+  {
+    out->diffuse[i] /= ENG_LIGHTS_COLOUR_BOOST;
+    out->specular[i] /= ENG_LIGHTS_COLOUR_BOOST;
+  }
 }
 
 void EngLightsSetPointInfoAttrDefaults_GL(_EngLightsPointInfo* info)

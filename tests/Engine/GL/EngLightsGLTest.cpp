@@ -136,6 +136,12 @@ TEST_F(EngLightsGLTest, APointRecordComesBackAsItWasGiven)
     EXPECT_FLOAT_EQ(back.pos[i], info.pos[i]);
   }
 
+  // The boost is divided out again: 0.65 comes back as the very same float.
+  info.diffuse[0] = 0.65f;
+  EngLightsSetPointLightAttributesEx(1, &info);
+  EngLightsGetPointLightAttributes_GL(1, &back);
+  EXPECT_EQ(back.diffuse[0], 0.65f);
+
   EngLightsSetPointLightAttributesEx(0, nullptr);
   EXPECT_TRUE(render_test::LogContains("Invalid parameter"));
 }

@@ -101,6 +101,25 @@ TEST_F(EngPictureFileTest, TheFileHasTheExactTextAndKeyOrder)
   EXPECT_EQ(ReadText(dir + "/pic.ttx"), expected);
 }
 
+TEST_F(EngPictureFileTest, AnEmptyPictureStillWritesItsTexturesAndSets)
+{
+  EngPicture p;
+  ASSERT_EQ(p.SaveToFile(dir.c_str(), "empty", 1), 1);
+  std::string text = ReadText(dir + "/empty.ttx");
+  size_t area = text.find("\"Draw Area\"");
+  size_t textures = text.find("\"Textures\" : [");
+  size_t sets = text.find("\"Sets\" : [");
+  ASSERT_NE(area, std::string::npos);
+  ASSERT_NE(textures, std::string::npos) << text;
+  ASSERT_NE(sets, std::string::npos) << text;
+  EXPECT_LT(area, textures);
+  EXPECT_LT(textures, sets);
+  EngPicture q;
+  ASSERT_EQ(q.LoadFromFile(dir.c_str(), "empty", 1, 0), 1);
+  EXPECT_EQ(q.GetNumTextures(), 0);
+  EXPECT_EQ(q.GetNumSets(), 0);
+}
+
 TEST_F(EngPictureFileTest, ASavedPictureLoadsBackTheSame)
 {
   EngPicture p;

@@ -6,6 +6,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFont.h"
+#include "Engine/ALL/EngString.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
@@ -57,7 +58,9 @@ void StateClass::Tick()
 		if (now > step_start + step_time)
 		{
 			countdown--;
-			snprintf(text, sizeof(text), "%d", countdown);
+			char number[16];
+			snprintf(number, sizeof(number), "%d", countdown);
+			EngSafeStrcpy(text, number, sizeof(text));
 			if (countdown <= 0) StartRace();
 			step_start = now;
 		}

@@ -155,6 +155,7 @@ void Game::AddResolutionToLogfile(char n)
 void Game::Pre3dExitCB()
 {
 	sound->StopCarEngines();
+	sound->Exit();
 	music->Exit();
 	// A normal exit stores the player's display choice, including whether to ask again.
 	ResolutionUpdateSettingsFromCurrent();

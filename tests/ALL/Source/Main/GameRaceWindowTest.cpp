@@ -520,6 +520,29 @@ TEST_F(GameRaceWindowTest, ADeviceRebuildKeepsTheRaceAndReloadsItsSprites)
 	game->sound->StopCarEngines();
 }
 
+TEST_F(GameRaceWindowTest, WhenTheLastCarHasFadedOutTheNextTrackIsRaced)
+{
+	game->race_driver.quick_race_track = 5;
+	program_time_in_ms = 800000;
+	ASSERT_TRUE(game->StartQuickRace());
+	game->state->StartRace();
+	eng_main_frames_per_second = 1.0f / 60.0f;
+	for (int c = 0; c < 8; c++)
+	{
+		game->car->race[c].finish_state = CAR_FINISHED_FADING;
+		game->car->race[c].fade = 0.01f;
+	}
+	game->Tick();   // the cars fade out and the race is over
+	EXPECT_EQ(game->track, 5);
+	for (int c = 0; c < 8; c++) EXPECT_EQ(game->car->race[c].finish_state, CAR_FINISHED_GONE) << c;
+	game->Tick();   // the next race is set up after the cars' tick
+	EXPECT_EQ(game->track, 0);
+	EXPECT_EQ(game->state->state, STATE_WAITING);
+	for (int c = 0; c < 8; c++) EXPECT_EQ(game->car->race[c].finish_state, CAR_RACING) << c;
+	EXPECT_FALSE(program->IsExiting());
+	game->sound->StopCarEngines();
+}
+
 TEST_F(GameRaceWindowTest, AShortRaceRunsThroughTheProgramLoop)
 {
 	game->race_driver.quick_race_track = 2;

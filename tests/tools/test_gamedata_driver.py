@@ -14,6 +14,8 @@ sys.dont_write_bytecode = True
 
 import make_gamedata as mg  # noqa: E402
 
+MANIFEST = os.path.join(SOURCE, "tools", "gamedata", "manifest.sha256")
+
 
 class Driver(unittest.TestCase):
     def setUp(self):
@@ -54,6 +56,18 @@ class Driver(unittest.TestCase):
         with open(manifest, "w") as f:
             f.writelines(lines)
         self.assertEqual(mg.main(["--out", made, "--only", "tracks", "--check-manifest", manifest]), 1)
+
+    def test_text_pictures_do_not_depend_on_pils_optional_layout_engine(self):
+        # PIL lays text out with libraqm when it finds the library, which kerns differently;
+        # without it the pictures with text must still hash to the committed manifest.
+        from PIL import ImageFont
+        had = ImageFont.core.HAVE_RAQM
+        ImageFont.core.HAVE_RAQM = False
+        try:
+            self.assertEqual(mg.main(["--out", self.out, "--only", "platform_icons", "pictures",
+                                      "--check-manifest", MANIFEST]), 0)
+        finally:
+            ImageFont.core.HAVE_RAQM = had
 
 
 if __name__ == "__main__":

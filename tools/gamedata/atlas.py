@@ -357,8 +357,7 @@ def draw_texbut(target, atlas_img, rect, x, y, w, h, hstyle=(1, 0, 0), vstyle=(1
 
 
 def preview(atlas_img):
-    from PIL import Image, ImageDraw, ImageFont
-    import texts
+    from PIL import Image, ImageDraw
     bg = Image.new("RGBA", (1280, 960), (0, 0, 0, 255))
     arr = np.zeros((960, 1280, 4), dtype=np.uint8)
     yy, xx = np.mgrid[0:960, 0:1280]
@@ -367,7 +366,7 @@ def preview(atlas_img):
     arr[..., 2] = (55 + 50 * yy / 960).astype(np.uint8)
     arr[..., 3] = 255
     bg = Image.fromarray(arr, "RGBA")
-    font = ImageFont.truetype(texts.FONT_SOURCE, 22)
+    font = drawing.font(22)
     d = ImageDraw.Draw(bg)
 
     def label(x, y, w, h, text, colour=(255, 255, 255, 180)):

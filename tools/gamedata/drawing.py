@@ -2,7 +2,15 @@
 drawn with PIL, straight-alpha RGBA composition in float arrays, bevel shading and careful
 downsampling (premultiplied, so transparent edges keep their colour)."""
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+import texts
+
+
+def font(size):
+    """The game font at a pixel size, laid out by PIL's own basic engine: the complex-script
+    engine (libraqm) is optional in PIL and kerns differently, which would change the bytes."""
+    return ImageFont.truetype(texts.FONT_SOURCE, size, layout_engine=ImageFont.Layout.BASIC)
 
 
 class Layer:

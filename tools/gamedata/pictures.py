@@ -5,11 +5,10 @@ fourth), the settings dialog's banner "Title.jpg", the four square splash quarte
 import math
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
 
 import drawing
 import sprites
-import texts
 from drawing import Canvas, Layer, bevel
 from texture import fbm, rng
 
@@ -17,7 +16,7 @@ SEED = 4123
 
 
 def font(size):
-    return ImageFont.truetype(texts.FONT_SOURCE, size)
+    return drawing.font(size)
 
 
 def night(w, h, gen, top=(0.05, 0.08, 0.15), bottom=(0.02, 0.03, 0.07)):

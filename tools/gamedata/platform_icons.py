@@ -2,9 +2,9 @@
 code (Mac, PC, iPhone, iPad / Android, Linux, Windows RT, unknown / Kindle, Windows Phone,
 BlackBerry, PlayBook). The game samples each cell 1% inside its edges."""
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
 
-import texts
+import drawing
 
 CELL = 64
 SS = 4
@@ -56,7 +56,7 @@ def icon(shape, screen, letters, font):
     l, t, r, b = d.textbbox((0, 0), letters, font=font)
     scale = min((x1 - x0) * 0.8 / (r - l), (y1 - y0) * 0.75 / (b - t), 1.0)
     if scale < 1.0:
-        f2 = ImageFont.truetype(texts.FONT_SOURCE, int(font.size * scale))
+        f2 = drawing.font(int(font.size * scale))
     else:
         f2 = font
     l, t, r, b = d.textbbox((0, 0), letters, font=f2)
@@ -68,7 +68,7 @@ def icon(shape, screen, letters, font):
 
 
 def platform_atlas():
-    font = ImageFont.truetype(texts.FONT_SOURCE, 30 * SS)
+    font = drawing.font(30 * SS)
     out = Image.new("RGBA", (4 * CELL, 4 * CELL), (0, 0, 0, 0))
     for (c, r), (shape, screen, letters) in sorted(ICONS.items()):
         big = icon(shape, screen, letters, font)

@@ -22,6 +22,6 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX +render -noreset" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+    ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$jobs" "$@"
 fi
-exec ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+exec ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$jobs" "$@"

@@ -6,6 +6,7 @@ every language token the game looks up)."""
 import ctypes
 import io
 import os
+import re
 import struct
 import sys
 import unittest
@@ -309,6 +310,27 @@ class Texts(unittest.TestCase):
         text = found["WorldTimes_NewHighScoreSubmit"][0]
         for arg in ("%1", "%2", "%3"):
             self.assertIn(arg, text)
+
+    def test_every_token_named_in_the_code_is_in_the_files(self):
+        # Sources that look texts up name their tokens as "Group_Name" literals; platform
+        # function names ("..._LNX") in them are no tokens.
+        found = {}
+        for folder in ("Languages", "CommonTexts"):
+            found.update(parse_language(read(folder + "/English.txt")))
+        used = set()
+        for top in ("Engine", "ALL", "Multi_Engine"):
+            for root, _dirs, files in os.walk(os.path.join(SOURCE, top)):
+                for name in files:
+                    if not name.endswith((".cpp", ".h")) or name.startswith("EngLanguages"):
+                        continue
+                    with open(os.path.join(root, name), encoding="latin-1") as f:
+                        text = f.read()
+                    if "EngLanguages.h" not in text and "LanguageToken(" not in text:
+                        continue
+                    used.update(t for t in re.findall(r'"([A-Z][A-Za-z0-9]*_[A-Za-z0-9_]+)"', text)
+                                if not t.endswith(("_LNX", "_MAC")))
+        self.assertIn("Startup_AAList", used)       # the scan finds the settings dialog's texts
+        self.assertEqual(sorted(used - set(found)), [])
 
     def test_licence_font_and_credits(self):
         lic = read("License.txt")

@@ -21,6 +21,7 @@
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
+#include "ALL/Source/Main/TrackInfo.h"
 #include "tests/Engine/GL/TgaTestFile.h"
 #include "tests/support/GLTestWindow.h"
 
@@ -446,6 +447,25 @@ TEST_F(GameRaceWindowTest, TheRaceTextsShowTheLapAndPosition)
 	EXPECT_STREQ(Car::lap_text, "LAP  2  / 3");
 	EXPECT_STREQ(Car::position_text, "POS  5");
 	EXPECT_TRUE(Car::text_layout_done);
+
+	// With every race text switched off nothing is laid out or drawn.
+	Car::text_layout_done = 0;
+	for (int i = 0; i < 4; i++) game->race_driver.race_texts[i] = 0;
+	game->Render();
+	EXPECT_FALSE(Car::text_layout_done);
+	for (int i = 0; i < 4; i++) game->race_driver.race_texts[i] = 1;
+	game->Render();
+	ASSERT_TRUE(Car::text_layout_done);
+	// Box A of every track: grid units to track pixels, then its five rows.
+	for (int t = 0; t < 6; t++)
+	{
+		const int* box = TrackInfoGetRow(t)->text_box_a;
+		int x1 = box[0] * 640 / 1024, y1 = box[1] * 480 / 1024, x2 = box[2] * 640 / 1024, y2 = box[3] * 480 / 1024;
+		int h = y2 - y1, c = y1 + h / 2;
+		EXPECT_EQ(Car::text_box_a_centre_x[t], x1 + (x2 - x1) / 2) << t;
+		const int rows[5] = { c - h / 3 + 2, c + 2, c + h / 3 + 2, y1 + h / 3, y1 + 2 * h / 3 + 2 };
+		for (int r = 0; r < 5; r++) EXPECT_EQ(Car::text_box_a_rows[t][r], rows[r]) << t << " " << r;
+	}
 	game->sound->StopCarEngines();
 }
 

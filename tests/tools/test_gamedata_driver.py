@@ -48,14 +48,14 @@ class Driver(unittest.TestCase):
     def test_a_wrong_manifest_fails_and_a_right_one_passes(self):
         manifest = os.path.join(self.out, "manifest.sha256")
         made = os.path.join(self.out, "made")
-        self.assertEqual(mg.main(["--out", made, "--only", "tracks", "--write-manifest", manifest]), 0)
-        self.assertEqual(mg.main(["--out", made, "--only", "tracks", "--check-manifest", manifest]), 0)
+        self.assertEqual(mg.main(["--out", made, "--only", "texts", "--write-manifest", manifest]), 0)
+        self.assertEqual(mg.main(["--out", made, "--only", "texts", "--check-manifest", manifest]), 0)
         with open(manifest) as f:
             lines = f.readlines()
         lines[0] = "0" * 64 + lines[0][64:]
         with open(manifest, "w") as f:
             f.writelines(lines)
-        self.assertEqual(mg.main(["--out", made, "--only", "tracks", "--check-manifest", manifest]), 1)
+        self.assertEqual(mg.main(["--out", made, "--only", "texts", "--check-manifest", manifest]), 1)
 
     def test_text_pictures_do_not_depend_on_pils_optional_layout_engine(self):
         # PIL lays text out with libraqm when it finds the library, which kerns differently;

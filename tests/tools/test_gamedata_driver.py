@@ -57,6 +57,17 @@ class Driver(unittest.TestCase):
             f.writelines(lines)
         self.assertEqual(mg.main(["--out", made, "--only", "texts", "--check-manifest", manifest]), 1)
 
+    def test_tracks_built_in_one_process_match_the_manifest(self):
+        # The build spreads the tracks over the processors it may use; on one it builds them
+        # in turn, and the files must not change with that.
+        import tracks
+        saved = tracks.usable_processors
+        tracks.usable_processors = lambda: 1
+        try:
+            self.assertEqual(mg.main(["--out", self.out, "--only", "tracks", "--check-manifest", MANIFEST]), 0)
+        finally:
+            tracks.usable_processors = saved
+
     def test_text_pictures_do_not_depend_on_pils_optional_layout_engine(self):
         # PIL lays text out with libraqm when it finds the library, which kerns differently;
         # without it the pictures with text must still hash to the committed manifest.

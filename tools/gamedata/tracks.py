@@ -33,14 +33,27 @@ def make(number, with_preview):
     return track.grid.tobytes(), picture, thumb, preview(track, picture) if with_preview else None
 
 
+def usable_processors():
+    try:
+        return max(1, len(os.sched_getaffinity(0)))
+    except (AttributeError, OSError):
+        return os.cpu_count() or 1
+
+
 def generate(ctx):
     numbers = [d["number"] for d in TRACKS]
     with_preview = bool(ctx.preview_dir)
-    # The tracks are independent: build them side by side where processes can be started.
-    try:
-        with ProcessPoolExecutor(max_workers=min(len(numbers), os.cpu_count() or 1)) as pool:
-            results = list(pool.map(make, numbers, [with_preview] * len(numbers)))
-    except (OSError, NotImplementedError):
+    # The tracks are independent: build them side by side on the processors this process may
+    # use (not every processor of the machine), where processes can be started.
+    workers = min(len(numbers), usable_processors())
+    results = None
+    if workers > 1:
+        try:
+            with ProcessPoolExecutor(max_workers=workers) as pool:
+                results = list(pool.map(make, numbers, [with_preview] * len(numbers)))
+        except (OSError, NotImplementedError):
+            results = None
+    if results is None:
         results = [make(n, with_preview) for n in numbers]
     sheet = Image.new("RGB", (3 * 512, 2 * 384)) if with_preview else None
     for n, (grid, picture, thumb, view) in zip(numbers, results):

@@ -1,7 +1,7 @@
 // The generated game data loads through the engine's own readers: every sprite and the interface
-// atlas as TGA textures with the file's alpha, the pictures as JPEG, the flag and platform atlases
-// as PNG, the splash glow as BMP, the game font with the game's own creation values, and both
-// language files with every token the game looks up.
+// atlas as TGA textures with the file's alpha, the pictures (the track pictures of the race too)
+// as JPEG, the flag and platform atlases as PNG, the splash glow as BMP, the game font with the
+// game's own creation values, and both language files with every token the game looks up.
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,10 @@ TEST_F(GameDataLoadTest, PicturesLoadAsJpeg)
     for (int i = 1; i <= 4; i++)
         jpegs.push_back({"Splash" + std::to_string(i) + ".jpg", 256, 256});
     for (int i = 0; i < 6; i++)
+    {
+        jpegs.push_back({"Track" + std::to_string(i) + ".jpg", 1024, 768});
         jpegs.push_back({"Track" + std::to_string(i) + "Thumb.jpg", 256, 192});
+    }
     for (const Picture& p : jpegs)
     {
         SCOPED_TRACE(p.name);

@@ -124,6 +124,19 @@ void Car::ResetVars()
 	for (int i = 0; i < 3; i++) colour_by_position[i] = -1;
 }
 
+void Car::SetParms(int car_num, const _LevelsCarParms* levels_parms)
+{
+	if (car_num < 0 || car_num >= CAR_MAX_CARS || !levels_parms) return;
+	_CarParms& p = parms[car_num];
+	p.steering_rate = levels_parms->steering_rate;
+	p.acceleration = levels_parms->acceleration;
+	p.braking = levels_parms->braking;
+	p.top_speed = levels_parms->top_speed;
+	p.speed_field_mix = levels_parms->speed_field_mix;
+	p.look_ahead_factor = levels_parms->look_ahead_factor;
+	p.angle_field = levels_parms->angle_field;
+}
+
 void Car::InitCarSize(float factor)
 {
 	const TrackInfo* info = game->GetTrackInfo();

@@ -186,6 +186,8 @@ public:
 	void InitAllVars();
 	void ResetVars();
 	void InitCarSize(float factor);
+	// Takes a car's driving parameters as the opponents' levels work them out.
+	void SetParms(int car_num, const _LevelsCarParms* levels_parms);
 	void InitBorderVariables();
 	void SetupStartingRacePositions();
 	void InitForRace(char car);

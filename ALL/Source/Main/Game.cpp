@@ -298,15 +298,7 @@ float Game::GetCarScale()
 
 void Game::SetCarParms(int car_num, const _LevelsCarParms* parms)
 {
-	if (car_num < 0 || car_num >= CAR_MAX_CARS || !parms) return;
-	_CarParms& p = car->parms[car_num];
-	p.steering_rate = parms->steering_rate;
-	p.acceleration = parms->acceleration;
-	p.braking = parms->braking;
-	p.top_speed = parms->top_speed;
-	p.speed_field_mix = parms->speed_field_mix;
-	p.look_ahead_factor = parms->look_ahead_factor;
-	p.angle_field = parms->angle_field;
+	car->SetParms(car_num, parms);
 }
 
 unsigned long long Game::GetTimeInMs()

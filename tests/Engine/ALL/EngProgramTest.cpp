@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -542,6 +543,19 @@ TEST_F(EngProgramWindowTest, SettingsThatMustComeBeforeTheWindow)
 
 TEST(EngProgramSignalTest, TerminateTearsDownWithoutExitCBAndEndsWithStatusZero)
 {
+  // The child starts the program from scratch. A fork of a process whose display, GL and their
+  // threads are already running can inherit a held lock and hang: then a fresh copy of this
+  // program runs the test.
+  if (SDL_WasInit(SDL_INIT_VIDEO))
+  {
+    char self[4096];
+    ssize_t len = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    ASSERT_GT(len, 0);
+    self[len] = 0;
+    std::string command = std::string("'") + self + "' --gtest_filter=EngProgramSignalTest.* >/dev/null 2>&1";
+    EXPECT_EQ(system(command.c_str()), 0);
+    return;
+  }
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   pid_t child = fork();

@@ -48,6 +48,25 @@ TEST(EngAlertTest, OneButtonAlertWaitsUntilClosed)
 
 namespace
 {
+// Tests whose forked children must start GTK themselves: a fork of a process whose GTK already
+// runs shares its display connection. Then a fresh copy of this program runs the test instead.
+bool RanInAFreshProcess(const char* filter)
+{
+  if (!gdk_display_get_default())
+    return false;
+  char self[4096];
+  ssize_t len = readlink("/proc/self/exe", self, sizeof(self) - 1);
+  if (len <= 0)
+  {
+    ADD_FAILURE() << "no path of the test program";
+    return true;
+  }
+  self[len] = 0;
+  std::string command = std::string("'") + self + "' --gtest_filter=" + filter + " >/dev/null 2>&1";
+  EXPECT_EQ(system(command.c_str()), 0) << filter;
+  return true;
+}
+
 // Runs the default alerts in a child process (with or without a display) and returns what it
 // wrote to standard error; the child's status tells whether OK/Cancel came back 0.
 std::string DefaultAlertsInChild(bool with_display, int* status)
@@ -84,6 +103,8 @@ std::string DefaultAlertsInChild(bool with_display, int* status)
 
 TEST(EngAlertTest, WithoutADisplayOrWindowManagerTheAlertGoesToStandardError)
 {
+  if (RanInAFreshProcess("EngAlertTest.WithoutADisplayOrWindowManager*"))
+    return;
   // The test server has no window manager: no dialog there either.
   for (bool with_display : {false, true})
   {
@@ -140,6 +161,8 @@ TEST(EngAlertTest, ASheetReturnsAtOnceAndClosesByItsButton)
 
 TEST(EngAlertTest, StartingTheDialogsKeepsTheCLocale)
 {
+  if (RanInAFreshProcess("EngAlertTest.StartingTheDialogsKeepsTheCLocale"))
+    return;
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0)

@@ -29,12 +29,13 @@ if(TARVO_TESTS)
             ${TARVO_SYSTEM_PYTHON3} ${TARVO_GAMEDATA_DIR}/make_gamedata.py
             --out ${CMAKE_BINARY_DIR}/gamedata-check
             --check-manifest ${TARVO_GAMEDATA_DIR}/manifest.sha256)
-  # The six tracks in the resources folder keep the rules the game's analysis relies on.
+  # The six tracks in the resources folder keep the rules the game's analysis relies on, and
+  # each has its preview for a person to look at.
   add_test(NAME gamedata_tracks
     COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
             ${TARVO_SYSTEM_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/tools/test_tracks.py)
   set_tests_properties(gamedata_tracks PROPERTIES
-    ENVIRONMENT "TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARVO_RESOURCES_DIR=${TARVO_RESOURCES_DIR}")
+    ENVIRONMENT "TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARVO_RESOURCES_DIR=${TARVO_RESOURCES_DIR};TARVO_PREVIEW_DIR=${TARVO_GAMEDATA_PREVIEW_DIR}")
   # The driver: hashing, the manifest check, unchanged files left alone.
   add_test(NAME gamedata_driver
     COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1

@@ -77,6 +77,22 @@ class TrackFiles(unittest.TestCase):
                         self.assertEqual(img.size, size)
 
 
+class Previews(unittest.TestCase):
+    def test_each_track_has_a_preview_with_the_grid_laid_over_its_picture(self):
+        folder = os.environ.get("TARVO_PREVIEW_DIR")
+        if not folder:
+            self.skipTest("TARVO_PREVIEW_DIR is not set")
+        for d in TRACKS:
+            with self.subTest(track=d["number"]):
+                with Image.open(os.path.join(folder, "Track%d_preview.png" % d["number"])) as img:
+                    view = np.asarray(img.convert("RGB"), np.int32)
+                with Image.open(resource("Track%d.jpg" % d["number"])) as img:
+                    picture = np.asarray(img.convert("RGB"), np.int32)
+                self.assertEqual(view.shape, picture.shape)
+                # The overlay tints most of the picture.
+                self.assertGreater((np.abs(view - picture).max(axis=2) > 12).mean(), 0.5)
+
+
 class TrackRules(unittest.TestCase):
     def check(self, fn):
         for d in TRACKS:

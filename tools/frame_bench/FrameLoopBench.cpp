@@ -97,3 +97,12 @@ int main(int argc, char** argv)
   delete bench_program;
   return 0;
 }
+
+// A sanitised build reports caches that system libraries keep until exit (the same list as
+// tests/lsan.supp): the measurement is what this program is for.
+extern "C" const char* __lsan_default_suppressions()
+{
+  return "leak:libGLX_mesa.so\nleak:libGL.so\nleak:libGLX.so\nleak:swrast_dri.so\nleak:libLLVM\n"
+         "leak:libfontconfig.so\nleak:libX11.so\nleak:libdbus-1.so\nleak:libSDL2\nleak:libgtk-3.so\n"
+         "leak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgio-2.0.so\nleak:libopenal.so\n";
+}

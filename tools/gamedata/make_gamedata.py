@@ -71,7 +71,11 @@ class Context:
         if not self.preview_dir:
             return
         os.makedirs(self.preview_dir, exist_ok=True)
-        image.save(os.path.join(self.preview_dir, rel))
+        path = os.path.join(self.preview_dir, rel)
+        if rel.lower().endswith(".png"):
+            image.save(path, compress_level=1)     # quick to write: only looked at, never shipped
+        else:
+            image.save(path)
 
 
 def manifest_text(written):

@@ -110,7 +110,8 @@ Program::~Program()
 char Program::SetupModules()
 {
 	const char* language = resolution.language_name[0] ? resolution.language_name : "English";
-	if (!EngLanguagesInit("Languages", language, 0)) return 0;
+	// The game runs in English: only "English.txt" is listed.
+	if (!EngLanguagesInit("Languages", language, 1)) return 0;
 	if (!EngLanguagesInitAddCommonTextsPath()) return 0;
 	EngLanguagesInitFinished();
 	return 1;

@@ -57,17 +57,14 @@ if(TARVO_TESTS)
   target_include_directories(tarvo_gl_test_window PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tarvo_gl_test_window PUBLIC eng_render eng_platform eng_foundation)
 
-  # Tests that move the pointer, type, take the focus or cover the screen: one at a time on the
-  # shared X server, so that no other such test's window gets their input.
+  # Tests that move the pointer, type, take the focus or cover the screen: each test process
+  # runs on an X server of its own, so that no other test's window gets their input.
   function(frame_screen_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    gtest_discover_tests(${name}
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      DISCOVERY_MODE PRE_TEST
-      PROPERTIES LABELS gl RESOURCE_LOCK tarvo_x_screen)
+    tarvo_test(${name}
+      SOURCES ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/OwnXServerEnvironment.cpp
+      LIBS ${T_LIBS}
+      LABELS gl)
   endfunction()
 
   tarvo_test(render_device_tests

@@ -16,8 +16,10 @@ namespace private_x
 struct Server
 {
   pid_t pid = -1;
+  pid_t owner = -1;  // forked children that exit normally must leave the server running
   bool Start()
   {
+    owner = getpid();
     int fds[2];
     if (pipe(fds) != 0)
       return false;
@@ -43,7 +45,7 @@ struct Server
   }
   ~Server()
   {
-    if (pid > 0)
+    if (pid > 0 && getpid() == owner)
     {
       kill(pid, SIGTERM);
       waitpid(pid, nullptr, 0);

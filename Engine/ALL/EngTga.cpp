@@ -12,7 +12,7 @@
 namespace {
 
 // Identification length, colour-map type, image type 2 (uncompressed true colour), then zeros
-// for the colour-map specification and the x and y origins.
+// for the colour-map fields and the x and y origins.
 const unsigned char kTgaStart[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // Descriptor bits: low four give the alpha depth, bit 5 says the first stored row is the top row.

@@ -199,7 +199,7 @@ void Car::RenderText()
 	Game* g = nullptr;
 	CarRenderGraphics(game, &g);
 	if (!g) return;
-	const unsigned char* on = g->race_driver.race_texts;
+	const unsigned char* on = g->current_driver->race_texts;
 	if (!on[0] && !on[1] && !on[2] && !on[3]) return;
 	EngFont* font = g->GetFont();
 	if (!font->IsCreated()) return;

@@ -19,30 +19,34 @@
 #include "ALL/Source/Main/Controls.h"
 #include "ALL/Source/Main/Drive.h"
 #include "ALL/Source/Main/Graphics.h"
+#include "ALL/Source/Main/Input.h"
 #include "ALL/Source/Main/Levels.h"
 #include "ALL/Source/Main/Music.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/TrackInfo.h"
+#include "ALL/Source/Main/UsersClass.h"
 #include "ALL/Source/Traverse/Traverse.h"
 
 Game::Game(Program* program_in, const char* name_in, int)
-	: program(program_in), loaded_track(-1), message(0), message_time(0.0f), car(nullptr), drive(nullptr),
-	  championship(nullptr), state(nullptr), levels(nullptr), traverse(nullptr), controls(nullptr),
-	  graphics(nullptr), sound(nullptr), music(nullptr), game_type(GAME_TYPE_NONE), number_of_cars(1), track(0),
+	: program(program_in), loaded_track(-1), message(0), message_time(0.0f), users(nullptr), car(nullptr),
+	  drive(nullptr), championship(nullptr), state(nullptr), levels(nullptr), traverse(nullptr), controls(nullptr),
+	  input(nullptr), graphics(nullptr), sound(nullptr), music(nullptr), current_driver(nullptr),
+	  game_type(GAME_TYPE_NONE), number_of_cars(1), track(0),
 	  ghost(0), sound_on(1), speed_factor(1.0f), accelerate_hint_start(0.0)
 {
 	DebugAssert(program != nullptr, ENG_FUNC, "no program");
 	EngSafeStrcpy(name, name_in && name_in[0] ? name_in : "Game", sizeof(name));
-	user_path[0] = 0;
 	quick_race_next = 0;
-	SetRaceDriverDefaults();
 	TrackInfoInitVars(0);
 
 	sound = new Sound(this);
 	car = new Car(this);
 	controls = new Controls(this);
+	input = new Input(this);
+	users = new UsersClass(this);
+	current_driver = &users->users[0];
 	drive = new Drive(this);
 	championship = new ChampClass(this);
 	state = new StateClass(this);
@@ -60,6 +64,8 @@ Game::~Game()
 	sound = nullptr;
 	delete graphics;
 	graphics = nullptr;
+	delete input;
+	input = nullptr;
 	delete controls;
 	controls = nullptr;
 	delete traverse;
@@ -74,18 +80,9 @@ Game::~Game()
 	drive = nullptr;
 	delete car;
 	car = nullptr;
-}
-
-void Game::SetRaceDriverDefaults()
-{
-	memset(&race_driver, 0, sizeof(race_driver));
-	EngSafeStrcpy(race_driver.name, "PLAYER", sizeof(race_driver.name));
-	race_driver.formula = 1;
-	race_driver.quick_race_laps = 5;
-	race_driver.steering = race_driver.acceleration = race_driver.brakes = 9;
-	for (int i = 0; i < 4; i++) race_driver.race_texts[i] = 1;
-	race_driver.music_volume_step = 7;
-	race_driver.driving_test = DRIVER_TEST_PASSED;
+	current_driver = nullptr;
+	delete users;
+	users = nullptr;
 }
 
 // ---- Device and program callbacks ----
@@ -94,6 +91,7 @@ char Game::Pre3dInitCB()
 {
 	music->Pre3dInit();
 	sound->Init();
+	input->Init();
 	return 1;
 }
 
@@ -122,6 +120,9 @@ char Game::Post3dInitCB()
 	AddResolutionToLogfile(1);
 	music->Init(1);
 	PostResolutionChangeCB();
+	// Until the driver screens exist, every present device drives and the driver comes by itself.
+	input->use_every_device = 1;
+	LoadOrCreateDriver();
 	// The menus are not there yet: the music plays and the program races on its own, its
 	// start sequence timed from now.
 	music->TurnOn();
@@ -154,6 +155,9 @@ void Game::AddResolutionToLogfile(char n)
 
 void Game::Pre3dExitCB()
 {
+	input->ReleaseDevices();
+	input->Exit();
+	if (current_driver->id != 0) users->SaveMainUser();
 	sound->StopCarEngines();
 	sound->Exit();
 	music->Exit();
@@ -180,7 +184,7 @@ void Game::TickMWinOffCB()
 	if (quick_race_next)
 	{
 		quick_race_next = 0;
-		race_driver.quick_race_track = (race_driver.quick_race_track + 1) % TRACK_INFO_NUM_TRACKS;
+		current_driver->quick_race_track = (current_driver->quick_race_track + 1) % TRACK_INFO_NUM_TRACKS;
 		if (!StartQuickRace()) program->SetExitingFlag();
 		return;
 	}
@@ -188,6 +192,7 @@ void Game::TickMWinOffCB()
 	speed_factor = eng_main_frames_per_second * levels->race_speed_factor;
 	state->Tick();
 	if (state->state != STATE_RACING) return;
+	input->Loop();
 	controls->Tick(0);
 	car->Tick();
 	if (eng_key_down[ENG_KEY_ESCAPE] >= 2)
@@ -256,20 +261,11 @@ void Game::RenderInGameMessage()
 
 // ---- Input ----
 
-char Game::InputCB(_EngDesktopInputType type, EngInputParm1 parm1, EngInputParm2)
+char Game::InputCB(_EngDesktopInputType, EngInputParm1, EngInputParm2)
 {
-	// While a race runs the keyboard drives car 0 with the default keyboard mapping: the arrow
-	// keys steer, 'A' accelerates (Escape is read from the key states by the tick).
-	if (type != ENG_DESKTOP_INPUT_KEY_DOWN && type != ENG_DESKTOP_INPUT_KEY_UP) return 0;
-	if (state->state != STATE_RACING) return 0;
-	char pressed = type == ENG_DESKTOP_INPUT_KEY_DOWN;
-	switch (parm1.i)
-	{
-	case ENG_KEY_LEFT: controls->SteerButton(0, -1, pressed); return 1;
-	case ENG_KEY_RIGHT: controls->SteerButton(0, 1, pressed); return 1;
-	case 'A': controls->SpeedButton(0, 1, pressed); return 1;
-	default: return 0;
-	}
+	// The events are the menus' (there are none yet); while a race runs the game polls the
+	// input devices itself on each tick.
+	return 0;
 }
 
 void Game::ShowInGameMessage(int message_in, float seconds)
@@ -283,7 +279,7 @@ void Game::ShowInGameMessage(int message_in, float seconds)
 int Game::GetDriverLevel(int formula)
 {
 	if (formula < 0 || formula > 3) return 0;
-	return race_driver.levels[formula];
+	return current_driver->formulas[formula].level_zzz;
 }
 
 void Game::InitCarSize()
@@ -318,14 +314,7 @@ const TrackInfo* Game::GetTrackInfo()
 
 const char* Game::GetUserFilename(const char* user, const char* suffix, char create)
 {
-	if (!user || !user[0] || !PrefFolderIsSafeName(user)) return nullptr;
-	if (suffix && !PrefFolderIsSafeName(suffix)) return nullptr;
-	const char* folder = PrefFolderGetSubFolder(suffix ? "Ghosts" : "Drivers", create);
-	if (!folder || !folder[0]) return nullptr;
-	int n = suffix ? snprintf(user_path, sizeof(user_path), "%s%s%s_%s.gho", folder, "/", user, suffix)
-	               : snprintf(user_path, sizeof(user_path), "%s%s%s.drv", folder, "/", user);
-	if (n < 0 || n >= (int)sizeof(user_path)) return nullptr;
-	return user_path;
+	return users->GetFilename(user, suffix, create);
 }
 
 void Game::SoundPlay(int number) { sound->Play(number); }

@@ -6,6 +6,7 @@
 #include "Engine/ALL/EngFont.h"
 #include "Engine/ALL/EngProgram.h"
 #include "ALL/Source/Main/GameRaceLink.h"
+#include "ALL/Source/Main/UserRecord.h"
 
 class Program;
 class Car;
@@ -18,26 +19,10 @@ class Controls;
 class Graphics;
 class Sound;
 class Music;
+class UsersClass;
+class Input;
 
 #define GAME_NAME_LEN 8
-
-// The driver the game races with until driver files can be chosen: the fields of a new
-// driver's record that the race, the sounds and the music read.
-struct GameRaceDriver
-{
-	char name[12];
-	int formula;                   // current formula class 0..3
-	int levels[4];                 // level raced at in each formula
-	int quick_race_track;
-	int quick_race_laps;
-	int car_colour;
-	int steering, acceleration, brakes;   // car settings 0..9
-	unsigned char race_texts[4];   // positions list, lap times, lap counter, race position
-	int music_volume_step;         // 0..9
-	int music_song_number;
-	int music_song_position;       // hundredths of the song
-	int driving_test;              // DRIVER_TEST_*
-};
 
 class Game : public GameRaceLink
 {
@@ -48,6 +33,7 @@ public:
 	int message;                   // GAME_MESSAGE_*, 0 none
 	float message_time;            // seconds the message still shows
 
+	UsersClass* users;
 	Car* car;
 	Drive* drive;
 	ChampClass* championship;
@@ -55,11 +41,12 @@ public:
 	Levels* levels;
 	Traverse* traverse;
 	Controls* controls;
+	Input* input;
 	Graphics* graphics;
 	Sound* sound;
 	Music* music;
 
-	GameRaceDriver race_driver;
+	UserRecord* current_driver;    // the users part's slot 0: the driver being played
 
 	_GameType game_type;
 	int number_of_cars;
@@ -98,13 +85,13 @@ public:
 	// GameTrackLink
 	int GetTrack() override { return track; }
 	int GetNumberOfCars() override { return number_of_cars; }
-	const char* GetDriverName() override { return race_driver.name; }
-	int GetDriverCarColour() override { return race_driver.car_colour; }
-	int GetDriverFormula() override { return race_driver.formula; }
+	const char* GetDriverName() override { return current_driver->name; }
+	int GetDriverCarColour() override { return current_driver->car_colour; }
+	int GetDriverFormula() override { return current_driver->formula_zzz; }
 	int GetDriverLevel(int formula) override;
-	int GetDriverSteering() override { return race_driver.steering; }
-	int GetDriverAcceleration() override { return race_driver.acceleration; }
-	int GetDriverBrakes() override { return race_driver.brakes; }
+	int GetDriverSteering() override { return current_driver->steering; }
+	int GetDriverAcceleration() override { return current_driver->acceleration; }
+	int GetDriverBrakes() override { return current_driver->brakes; }
 	Traverse* GetTraverse() override { return traverse; }
 	Levels* GetLevels() override { return levels; }
 	ChampClass* GetChamp() override { return championship; }
@@ -122,8 +109,8 @@ public:
 	Car* GetCar() override { return car; }
 	Controls* GetControls() override { return controls; }
 	Drive* GetDrive() override { return drive; }
-	int GetDriverTestState() override { return race_driver.driving_test; }
-	void SetDriverTestState(int test_state) override { race_driver.driving_test = test_state; }
+	int GetDriverTestState() override { return current_driver->driving_test; }
+	void SetDriverTestState(int test_state) override { current_driver->driving_test = (EngUInt8)test_state; }
 	const char* GetUserFilename(const char* name, const char* suffix, char create) override;
 	void RaceFinished() override;
 	void ShowInGameMessage(int message, float seconds) override;
@@ -140,16 +127,17 @@ public:
 	// Until the menus exist, the program races on its own: a quick race on the driver's
 	// quick-race track, and after each finish the next track. Returns SetupRace's result.
 	char StartQuickRace();
+	// Until the driver screens exist: loads the driver played last, or creates one named after
+	// the login name. 1 when a driver is in slot 0 (saved at exit only when it has an id).
+	char LoadOrCreateDriver();
 
 private:
-	char user_path[1024];
 	double accelerate_hint_start;  // engine clock of the first racing tick, 0 before
 	char quick_race_next;          // a quick race finished: the next one starts on the next tick
 
 	void TickMWinOffCB();
 	void RenderMWinOffCB();
 	void RenderInGameMessage();
-	void SetRaceDriverDefaults();
 };
 
 #endif

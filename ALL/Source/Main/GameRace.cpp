@@ -5,6 +5,7 @@
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Controls.h"
 #include "ALL/Source/Main/Graphics.h"
+#include "ALL/Source/Main/Input.h"
 #include "ALL/Source/Main/Levels.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
@@ -50,7 +51,7 @@ char Game::SetupRace(_GameType type, int track_in, int cars, char ghost_in, int 
 	ghost = ghost_in;
 	if (formula < 0 || level < 0)
 	{
-		formula = race_driver.formula;
+		formula = current_driver->formula_zzz;
 		level = GetDriverLevel(formula);
 	}
 	TrackInfoInitVars(track);
@@ -67,15 +68,14 @@ void Game::StartRace(char reset)
 	if (reset) state->SetupForStartRace();
 	sound->StartCarEngines();
 	controls->steer_axis_in_use = 0;
-	// The keyboard is taken over: nothing is held at the start.
-	controls->Reset();
+	input->TakeOverDevices();
 }
 
 // What pausing and finishing share: the engines stop and the controls let go.
 static void GameReleaseRace(Game* game)
 {
 	game->sound->StopCarEngines();
-	game->controls->Reset();
+	game->input->ReleaseDevices();
 	game->controls->steer_axis_in_use = 0;
 }
 
@@ -102,7 +102,7 @@ void Game::RaceFinished()
 	switch (game_type)
 	{
 	case GAME_TYPE_TIME_TRIAL:
-		if (race_driver.driving_test != DRIVER_TEST_PASSED) break;   // the driving test ends only by Escape
+		if (current_driver->driving_test != DRIVER_TEST_PASSED) break;   // the driving test ends only by Escape
 		quick_race_next = 1;
 		break;
 	case GAME_TYPE_QUICK_RACE:
@@ -121,12 +121,12 @@ char Game::StartQuickRace()
 {
 	// Every opponent takes part, as a new driver's quick-race choice has them.
 	levels->SetupRaceOpponents(CAR_MAX_CARS - 1, 0, 1, 2, 3, 4, 5, 6);
-	if (!SetupRace(GAME_TYPE_QUICK_RACE, race_driver.quick_race_track, CAR_MAX_CARS, 0, -1, -1))
+	if (!SetupRace(GAME_TYPE_QUICK_RACE, current_driver->quick_race_track, CAR_MAX_CARS, 0, -1, -1))
 	{
 		DebugErrorAlt(ENG_FUNC, "PROBLEM SETTING UP RACE");
 		return 0;
 	}
-	car->laps = race_driver.quick_race_laps;
+	car->laps = current_driver->quick_race_laps;
 	StartRace(1);
 	return 1;
 }

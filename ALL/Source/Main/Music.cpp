@@ -55,7 +55,7 @@ char Music::Init(char restart)
 	if (initialised || !MusicOnInSettings()) return 1;
 	if (restart)
 	{
-		game->race_driver.music_song_position = 0;
+		game->current_driver->music_song_position = 0;
 		fade_start = program_time_in_ms + 1000;
 	}
 	initialised = 1;
@@ -65,16 +65,16 @@ char Music::Init(char restart)
 
 void Music::SetupStartingSong()
 {
-	DebugInfoAlt(ENG_FUNC, "SetStart(START): %d - %d", game->race_driver.music_song_number,
-	             game->race_driver.music_song_position);
-	game->race_driver.music_song_number = 0;
-	DebugInfoAlt(ENG_FUNC, "SetStart(END):   %d - %d", game->race_driver.music_song_number,
-	             game->race_driver.music_song_position);
+	DebugInfoAlt(ENG_FUNC, "SetStart(START): %d - %d", game->current_driver->music_song_number,
+	             game->current_driver->music_song_position);
+	game->current_driver->music_song_number = 0;
+	DebugInfoAlt(ENG_FUNC, "SetStart(END):   %d - %d", game->current_driver->music_song_number,
+	             game->current_driver->music_song_position);
 }
 
 void Music::SetNewSongNumOkAndInPlaylist()
 {
-	game->race_driver.music_song_number = 0;
+	game->current_driver->music_song_number = 0;
 }
 
 char Music::CreatePlayer(float player_volume)
@@ -86,7 +86,7 @@ char Music::CreatePlayer(float player_volume)
 		DeletePlayer();
 		return 0;
 	}
-	player->SetPlayPosition(game->race_driver.music_song_position / 100.0f);
+	player->SetPlayPosition(game->current_driver->music_song_position / 100.0f);
 	return 1;
 }
 
@@ -101,8 +101,8 @@ void Music::DeletePlayer()
 void Music::TurnOn()
 {
 	if (!initialised || on) return;
-	game->race_driver.music_song_number = 0;
-	volume = 10.0f * game->race_driver.music_volume_step + 30.0f;
+	game->current_driver->music_song_number = 0;
+	volume = 10.0f * game->current_driver->music_volume_step + 30.0f;
 	if (!CreatePlayer(volume / 100.0f)) return;
 	DebugInfoAlt(ENG_FUNC, "TURN ON: SET VOL TO %d", (int)volume);
 	playing = 1;
@@ -125,12 +125,12 @@ void Music::TurnOff()
 void Music::NextSong()
 {
 	if (!initialised) return;
-	DebugInfoAlt(ENG_FUNC, "MUSIC NEXT SONG START [cur:%d]", game->race_driver.music_song_number);
+	DebugInfoAlt(ENG_FUNC, "MUSIC NEXT SONG START [cur:%d]", game->current_driver->music_song_number);
 	TurnOff();
-	game->race_driver.music_song_number = 0;   // the only song
-	game->race_driver.music_song_position = 0;
+	game->current_driver->music_song_number = 0;   // the only song
+	game->current_driver->music_song_position = 0;
 	TurnOn();
-	DebugInfoAlt(ENG_FUNC, "MUSIC NEXT SONG END [cur:%d]", game->race_driver.music_song_number);
+	DebugInfoAlt(ENG_FUNC, "MUSIC NEXT SONG END [cur:%d]", game->current_driver->music_song_number);
 }
 
 void Music::ChangeSong(int)
@@ -138,8 +138,8 @@ void Music::ChangeSong(int)
 	if (!initialised) return;
 	DebugInfoAlt(ENG_FUNC, "MUSIC CHANGE SONG START");
 	TurnOff();
-	game->race_driver.music_song_number = 0;
-	game->race_driver.music_song_position = 0;
+	game->current_driver->music_song_number = 0;
+	game->current_driver->music_song_position = 0;
 	TurnOn();
 	DebugInfoAlt(ENG_FUNC, "MUSIC NEXT SONG END");
 }
@@ -147,7 +147,7 @@ void Music::ChangeSong(int)
 void Music::UpdateCurrentSongPosVar()
 {
 	if (!initialised || !on || !playing || !player) return;
-	game->race_driver.music_song_position = (int)(player->GetPlayPosition() * 100.0f);
+	game->current_driver->music_song_position = (int)(player->GetPlayPosition() * 100.0f);
 }
 
 void Music::SetCurrentSongPos(int)
@@ -204,14 +204,14 @@ void Music::TurnOnIfNeededWithFade(int percent)
 	}
 	SetupStartingSong();
 	TurnOn();
-	if (game->race_driver.music_song_position == 0)
+	if (game->current_driver->music_song_position == 0)
 	{
 		SetVolume(percent);
 	}
 	else
 	{
 		SetVolume(0);
-		if (game->race_driver.music_song_position > 0) Fade(percent);
+		if (game->current_driver->music_song_position > 0) Fade(percent);
 	}
 }
 
@@ -223,8 +223,8 @@ void Music::Tick()
 		DeletePlayer();
 		playing = 0;
 		stop_requested = 0;
-		game->race_driver.music_song_position = stopped_position;
-		DebugInfoAlt(ENG_FUNC, "TICK - Song %d Stopped at %d", game->race_driver.music_song_number, stopped_position);
+		game->current_driver->music_song_position = stopped_position;
+		DebugInfoAlt(ENG_FUNC, "TICK - Song %d Stopped at %d", game->current_driver->music_song_number, stopped_position);
 		TurnOff();
 		return;
 	}
@@ -245,7 +245,7 @@ void Music::Tick()
 		{
 			DebugInfoAlt(ENG_FUNC, "TICK - fade=0 => STOP");
 			UpdateCurrentSongPosVar();
-			stopped_position = game->race_driver.music_song_position;
+			stopped_position = game->current_driver->music_song_position;
 			stop_requested = 1;
 		}
 	}

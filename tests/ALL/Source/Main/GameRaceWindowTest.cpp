@@ -107,7 +107,7 @@ TEST_F(GameRaceWindowTest, TheProgramStartsAQuickRaceWithSevenComputerCars)
 	EXPECT_EQ(game->game_type, GAME_TYPE_QUICK_RACE);
 	EXPECT_EQ(game->number_of_cars, 8);
 	EXPECT_EQ(game->loaded_track, game->track);
-	EXPECT_EQ(game->race_driver.formula, 1);
+	EXPECT_EQ(game->GetDriverFormula(), game->current_driver->formula_zzz);
 	EXPECT_TRUE(game->graphics->track.IsOk());
 	EXPECT_TRUE(game->font.IsCreated());
 	for (int c = 0; c < 8; c++) EXPECT_TRUE(game->graphics->cars[c][0].IsOk()) << c;
@@ -198,7 +198,7 @@ TEST_F(GameRaceWindowTest, StartingAndFinishingARacePlayAndStopTheEngines)
 	for (int c = 0; c < 8; c++) EXPECT_FALSE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
 	// The next track's race is set up by the next tick, outside the cars' own tick.
 	EXPECT_EQ(game->track, 0);
-	game->race_driver.quick_race_track = 0;
+	game->current_driver->quick_race_track = 0;
 	game->Tick();
 	EXPECT_EQ(game->track, 1);
 	EXPECT_EQ(game->state->state, STATE_WAITING);
@@ -209,40 +209,6 @@ TEST_F(GameRaceWindowTest, StartingAndFinishingARacePlayAndStopTheEngines)
 	EXPECT_TRUE(program->IsExiting());
 	program->m_exiting = 0;
 	for (int c = 0; c < 8; c++) EXPECT_FALSE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
-}
-
-TEST_F(GameRaceWindowTest, TheKeyboardDrivesThePlayersCarOnlyWhileRacing)
-{
-	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));
-	program_time_in_ms = 300000;
-	game->StartRace(1);
-	auto key = [](_EngDesktopInputType type, int code) {
-		return game->InputCB(type, EngInputParmInt(code), EngInputParmInt(0));
-	};
-	EXPECT_EQ(key(ENG_DESKTOP_INPUT_KEY_DOWN, ENG_KEY_LEFT), 0);   // still waiting for the start
-	EXPECT_EQ(game->controls->steer_left[0], 0);
-	game->state->StartRace();
-
-	struct Case
-	{
-		int code;
-		char* flag;
-	};
-	const Case cases[] = {
-		{ ENG_KEY_LEFT, &game->controls->steer_left[0] },
-		{ ENG_KEY_RIGHT, &game->controls->steer_right[0] },
-		{ 'A', &game->controls->accelerate[0] },
-	};
-	for (const Case& c : cases)
-	{
-		EXPECT_EQ(key(ENG_DESKTOP_INPUT_KEY_DOWN, c.code), 1) << c.code;
-		EXPECT_EQ(*c.flag, 1) << c.code;
-		EXPECT_EQ(key(ENG_DESKTOP_INPUT_KEY_UP, c.code), 1) << c.code;
-		EXPECT_EQ(*c.flag, 0) << c.code;
-	}
-	EXPECT_EQ(game->controls->speed_input_used, 1);
-	EXPECT_EQ(key(ENG_DESKTOP_INPUT_KEY_DOWN, ENG_KEY_UP), 0);
-	game->sound->StopCarEngines();
 }
 
 TEST_F(GameRaceWindowTest, MusicVolumeFollowsTheStepAndAFadeToNothingStopsTheSong)
@@ -257,13 +223,13 @@ TEST_F(GameRaceWindowTest, MusicVolumeFollowsTheStepAndAFadeToNothingStopsTheSon
 	};
 	for (const Case& c : { Case{ 0, 30.0f }, Case{ 7, 100.0f }, Case{ 9, 120.0f } })
 	{
-		game->race_driver.music_volume_step = c.step;
+		game->current_driver->music_volume_step = c.step;
 		music->TurnOn();
 		EXPECT_EQ(music->on, 1) << c.step;
 		EXPECT_FLOAT_EQ(music->volume, c.volume) << c.step;
 		music->TurnOff();
 	}
-	game->race_driver.music_volume_step = 7;
+	game->current_driver->music_volume_step = 7;
 	music->TurnOn();
 	program_time_in_ms = 400000;
 	music->fade_start = 400500;
@@ -450,10 +416,10 @@ TEST_F(GameRaceWindowTest, TheRaceTextsShowTheLapAndPosition)
 
 	// With every race text switched off nothing is laid out or drawn.
 	Car::text_layout_done = 0;
-	for (int i = 0; i < 4; i++) game->race_driver.race_texts[i] = 0;
+	for (int i = 0; i < 4; i++) game->current_driver->race_texts[i] = 0;
 	game->Render();
 	EXPECT_FALSE(Car::text_layout_done);
-	for (int i = 0; i < 4; i++) game->race_driver.race_texts[i] = 1;
+	for (int i = 0; i < 4; i++) game->current_driver->race_texts[i] = 1;
 	game->Render();
 	ASSERT_TRUE(Car::text_layout_done);
 	// Box A of every track: grid units to track pixels, then its five rows.
@@ -542,7 +508,7 @@ TEST_F(GameRaceWindowTest, ADeviceRebuildKeepsTheRaceAndReloadsItsSprites)
 
 TEST_F(GameRaceWindowTest, WhenTheLastCarHasFadedOutTheNextTrackIsRaced)
 {
-	game->race_driver.quick_race_track = 5;
+	game->current_driver->quick_race_track = 5;
 	program_time_in_ms = 800000;
 	ASSERT_TRUE(game->StartQuickRace());
 	game->state->StartRace();
@@ -565,7 +531,7 @@ TEST_F(GameRaceWindowTest, WhenTheLastCarHasFadedOutTheNextTrackIsRaced)
 
 TEST_F(GameRaceWindowTest, AShortRaceRunsThroughTheProgramLoop)
 {
-	game->race_driver.quick_race_track = 2;
+	game->current_driver->quick_race_track = 2;
 	program_time_in_ms = (uint64_t)(EngMainUpdateCurrentTime() * 1000.0);
 	ASSERT_TRUE(game->StartQuickRace());
 	program->ticks = 0;

@@ -1,0 +1,44 @@
+// The drivers: two record slots (slot 0 the current driver, slot 1 a second player's), the
+// driver files in the per-user "Drivers" folder, and the list of driver files found there.
+#ifndef USERS_CLASS_H
+#define USERS_CLASS_H
+
+#include "ALL/Source/Main/UserRecord.h"
+
+class Game;
+
+#define USERS_NUM_SLOTS 2
+#define USERS_MAX_FILES 64
+#define USERS_PATH_SIZE 1024
+
+class UsersClass
+{
+public:
+	Game* game;
+	UserRecord users[USERS_NUM_SLOTS];
+	char path[USERS_PATH_SIZE];
+	int num_user_files;
+	char user_files[USERS_MAX_FILES][USER_NAME_SIZE];
+
+	explicit UsersClass(Game* game);
+
+	void SetDefaults(int slot);
+	int GetNumUserFiles(char rescan);
+	char LoadMainUser() { return LoadUser(0); }
+	char LoadUser(int slot);
+	char CheckIfUserOk(int slot);
+	char CheckIfMainUserOk() { return CheckIfUserFileOk(users[0].name); }
+	char CheckIfUserFileOk(const char* name);
+	char IntegrityCheck(int slot);
+	char SaveMainUser() { return SaveUser(0); }
+	char SaveUser(int slot);
+	// The driver file's path for a name, or with a suffix the ghost file's ("%s%s%s_%s.gho").
+	// Names that could lead out of the folder are refused.
+	char SetFilename(const char* name, const char* suffix, char create);
+	const char* GetFilename(const char* name, const char* suffix, char create);
+
+	// A new driver id, 1 to 30,000.
+	static int NewId();
+};
+
+#endif

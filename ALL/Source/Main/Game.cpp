@@ -191,6 +191,9 @@ void Game::TickMWinOffCB()
 	music->Tick();
 	speed_factor = eng_main_frames_per_second * levels->race_speed_factor;
 	state->Tick();
+	// The devices are taken over from the start: reading them through the countdown keeps a
+	// held key's repeats from filling the key queue, where a key's release could be lost.
+	if (state->state == STATE_WAITING || state->state == STATE_COUNTDOWN) input->Loop();
 	if (state->state != STATE_RACING) return;
 	input->Loop();
 	controls->Tick(0);

@@ -21,6 +21,8 @@ Input::Input(Game* game_in) : game(game_in), controls(nullptr), num_users(0), us
 	DebugAssert(controls != nullptr, ENG_FUNC, "No controls.");
 	memset(saved, 0, sizeof(saved));
 	memset(applied, 0, sizeof(applied));
+	known_num_devices = 0;
+	memset(known_device_ids, 0, sizeof(known_device_ids));
 	for (int s = 0; s < INPUT_NUM_PLAYERS; s++)
 	{
 		filenames[s][0] = 0;
@@ -231,6 +233,7 @@ void Input::LoadSettings(char slot)
 void Input::ApplyConfig(char slot)
 {
 	if (!ValidSlot(slot)) return;
+	DevicesChanged();   // remembers the devices applied to
 	_InputSavedSettings& s = saved[(int)slot];
 	_InputApplied& a = applied[(int)slot];
 	memset(&a, 0, sizeof(a));
@@ -352,20 +355,45 @@ void Input::SetupDataCallbacks()
 	}
 }
 
-void Input::Loop()
+char Input::DevicesChanged()
+{
+	int count = EngInputGetNumDevices();
+	char changed = count != known_num_devices;
+	for (int d = 0; d < count; d++)
+		if (memcmp(known_device_ids[d], &eng_input_devices[d], INPUT_DEVICE_ID_SIZE) != 0)
+		{
+			memcpy(known_device_ids[d], &eng_input_devices[d], INPUT_DEVICE_ID_SIZE);
+			changed = 1;
+		}
+	known_num_devices = count;
+	return changed;
+}
+
+void Input::FollowDeviceChanges()
 {
 	// A controller plugged in or pulled out renumbers the devices: the mappings follow at once.
-	if (EngInputUpdateDeviceList())
+	EngInputUpdateDeviceList();
+	if (!DevicesChanged()) return;
+	char racing = EngInputIsAnyDeviceAcquired(0);
+	for (int s = 0; s < num_users; s++) ApplyConfig((char)s);
+	if (racing)
 	{
-		char racing = EngInputIsAnyDeviceAcquired(0);
-		for (int s = 0; s < num_users; s++) ApplyConfig((char)s);
-		if (racing)
-		{
-			SetupDataCallbacks();
-			AcquireSelectedDevices();
-		}
+		SetupDataCallbacks();
+		AcquireSelectedDevices();
 	}
-	EngInputPollAllAcquiredDevices();
+}
+
+void Input::Loop()
+{
+	FollowDeviceChanges();
+	// One poll reads one key or ten controller changes: read on until nothing waits, so that a
+	// held key's repeats or a busy stick never lag behind, nor fill the engine's queues.
+	for (int d = 0; d < EngInputGetNumDevices(); d++)
+		for (int n = 0; n < ENG_INPUT_MAX_KEY_EVENTS && EngInputIsDeviceAcquired(d, 0) && EngInputPollDevice(d); n++)
+		{
+		}
+	// The engine also looks for new controllers while polling.
+	FollowDeviceChanges();
 }
 
 void Input::UserDeviceDataCB(char slot, int device, int element, int value, char pressed)

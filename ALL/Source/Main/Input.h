@@ -115,6 +115,11 @@ public:
 
 private:
 	char last_num_users;
+	// The devices the mappings were applied to: a change (plugged, pulled) applies them again.
+	int known_num_devices;
+	EngUInt8 known_device_ids[ENG_INPUT_MAX_DEVICES][INPUT_DEVICE_ID_SIZE];
+	char DevicesChanged();
+	void FollowDeviceChanges();
 	static void SetDefaultNamesForDevice(int device, char names[INPUT_NUM_ACTIONS][INPUT_ELEMENT_NAME_SIZE]);
 	static char ValidSlot(char slot) { return slot >= 0 && slot < INPUT_NUM_PLAYERS; }
 	const char* DriverName(char slot);

@@ -576,12 +576,14 @@ TEST_F(GameDriversTest, TheKeyboardDrivesThePlayersCarThroughTheInputPart)
 		eng_main_window->HandleKeyEvent_LNX(scancode, keycode, 0, pressed);
 		game->Tick();
 	};
-	key(SDL_SCANCODE_LEFT, SDLK_LEFT, 1);   // still waiting for the start: not polled
-	EXPECT_EQ(game->controls->steer_left[0], 0);
+	// Held through the wait with its repeats, a key is read and its release is not lost.
+	for (int i = 0; i < 3 * ENG_INPUT_MAX_KEY_EVENTS; i++) key(SDL_SCANCODE_LEFT, SDLK_LEFT, 1);
+	EXPECT_EQ(game->state->state, STATE_WAITING);
+	EXPECT_EQ(game->controls->steer_left[0], 1);
 	key(SDL_SCANCODE_LEFT, SDLK_LEFT, 0);
+	EXPECT_EQ(game->controls->steer_left[0], 0);
+	EXPECT_FALSE(LogHas("Buffer overflow"));
 	game->state->StartRace();
-	game->Tick();   // the waiting key events go by
-	game->Tick();
 
 	struct Case
 	{

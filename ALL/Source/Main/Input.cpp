@@ -387,9 +387,12 @@ void Input::Loop()
 {
 	FollowDeviceChanges();
 	// One poll reads one key or ten controller changes: read on until nothing waits, so that a
-	// held key's repeats or a busy stick never lag behind, nor fill the engine's queues.
+	// held key's repeats or a busy stick never lag behind, nor fill the engine's queues. A pause
+	// press stops the reading, so that the tick sees it even when its release waits behind it.
 	for (int d = 0; d < EngInputGetNumDevices(); d++)
-		for (int n = 0; n < ENG_INPUT_MAX_KEY_EVENTS && EngInputIsDeviceAcquired(d, 0) && EngInputPollDevice(d); n++)
+		for (int n = 0; n < ENG_INPUT_MAX_KEY_EVENTS && eng_key_down[ENG_KEY_ESCAPE] < 2 &&
+		                EngInputIsDeviceAcquired(d, 0) && EngInputPollDevice(d);
+		     n++)
 		{
 		}
 	// The engine also looks for new controllers while polling.

@@ -612,6 +612,18 @@ TEST_F(GameDriversTest, TheKeyboardDrivesThePlayersCarThroughTheInputPart)
 	EXPECT_FALSE(EngInputIsAnyDeviceAcquired(1));
 	key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0);
 	StopRacing();
+
+	// A tap of Escape shorter than a frame still pauses.
+	game->StartRace(0);
+	game->Tick();
+	EXPECT_FALSE(program->IsExiting());
+	eng_main_window->HandleKeyEvent_LNX(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0, 1);
+	eng_main_window->HandleKeyEvent_LNX(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0, 0);
+	game->Tick();
+	EXPECT_TRUE(program->IsExiting());
+	StopRacing();
+	game->Tick();   // the release read after the pause changes nothing
+	EXPECT_EQ(eng_key_down[ENG_KEY_ESCAPE], 0);
 }
 
 // A virtual game pad with 3 axes, 10 buttons and a hat; SDL's index, -1 on failure.

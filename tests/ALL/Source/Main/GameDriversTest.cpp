@@ -529,6 +529,47 @@ TEST_F(GameDriversTest, WithEveryEntryUsedAnAbsentDevicesEntryMakesRoom)
 	input->SetDefaultConfig(1);
 }
 
+TEST_F(GameDriversTest, PlayerCountsAndTheDevicesCallbacks)
+{
+	Input* input = game->input;
+	EXPECT_EQ(input->num_users, 1);
+	input->NewUsers(0);
+	EXPECT_TRUE(LogHas("Invalid num users 0"));
+	input->NewUsers(3);
+	EXPECT_TRUE(LogHas("Invalid num users 3"));
+	EXPECT_EQ(input->num_users, 1);
+
+	// Two players on the keyboard: both hear it; the higher action wins a shared element.
+	input->NewUsers(2);
+	EXPECT_EQ(input->num_users, 2);
+	input->applied[0].devices[0].selected = 1;
+	input->applied[1].devices[0].selected = 1;
+	input->applied[1].devices[0].elements[INPUT_ACTION_LEFT] = 65;
+	input->SetupDataCallbacks();
+	EXPECT_EQ(eng_input_devices[0].callback, &Input::BothUsersDeviceDataCB_Static);
+	EXPECT_EQ(eng_input_devices[0].user, input);
+	EXPECT_EQ(input->element_actions[0][0][65], INPUT_ACTION_ACCELERATE);
+	EXPECT_EQ(input->element_actions[1][0][65], INPUT_ACTION_ACCELERATE);
+	EXPECT_EQ(input->element_actions[1][0][244], INPUT_NO_ACTION);
+	input->applied[1].devices[0].selected = 0;
+	input->SetupDataCallbacks();
+	EXPECT_EQ(eng_input_devices[0].callback, &Input::User1DeviceDataCB_Static);
+	input->applied[0].devices[0].selected = 0;
+	input->applied[1].devices[0].selected = 1;
+	input->SetupDataCallbacks();
+	EXPECT_EQ(eng_input_devices[0].callback, &Input::User2DeviceDataCB_Static);
+	input->applied[1].devices[0].selected = 0;
+	input->SetupDataCallbacks();
+	EXPECT_EQ(eng_input_devices[0].callback, nullptr);
+
+	// 255 keeps the last count.
+	input->NewUsers((char)255);
+	EXPECT_EQ(input->num_users, 2);
+	input->NewUsers(1);
+	EXPECT_EQ(input->num_users, 1);
+	EXPECT_EQ(input->applied[0].devices[0].selected, 1);
+}
+
 TEST_F(GameDriversTest, ActionsReachTheControlsAndTheEscapeState)
 {
 	Input* input = game->input;

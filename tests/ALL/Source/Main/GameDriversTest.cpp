@@ -31,6 +31,7 @@
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/UsersClass.h"
+#include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
@@ -64,17 +65,8 @@ protected:
 
 	static void SetUpTestSuite()
 	{
-		EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
-		setenv("ALSOFT_DRIVERS", "null", 1);
-		std::string base = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "/tmp";
-		data_folder = base + "/driversXXXXXX";
-		ASSERT_NE(mkdtemp(&data_folder[0]), nullptr);
-		setenv("XDG_DATA_HOME", data_folder.c_str(), 1);
-		MainSetupMainSettings();
-		ResolutionSetDefaultResolution();
-		resolution.windowed = 1;
-		resolution.ask_for_dialog = 0;
-		ResolutionSaveSettings();
+		data_folder = GameTestPrepareDataFolder("drivers");
+		ASSERT_FALSE(data_folder.empty());
 		drivers_folder = PrefFolderGetSubFolder("Drivers", 1);
 		program = new Program();
 		main_program = program;

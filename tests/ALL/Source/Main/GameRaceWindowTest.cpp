@@ -23,6 +23,7 @@
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/TrackInfo.h"
 #include "tests/Engine/GL/TgaTestFile.h"
+#include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
@@ -59,19 +60,8 @@ protected:
 
 	static void SetUpTestSuite()
 	{
-		EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
-		setenv("ALSOFT_DRIVERS", "null", 1);
-		// A data folder of this test program's own, holding display settings that need no
-		// start-up dialog.
-		std::string base = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "/tmp";
-		data_folder = base + "/racewinXXXXXX";
-		ASSERT_NE(mkdtemp(&data_folder[0]), nullptr);
-		setenv("XDG_DATA_HOME", data_folder.c_str(), 1);
-		MainSetupMainSettings();
-		ResolutionSetDefaultResolution();
-		resolution.windowed = 1;
-		resolution.ask_for_dialog = 0;
-		ResolutionSaveSettings();
+		data_folder = GameTestPrepareDataFolder("racewin");
+		ASSERT_FALSE(data_folder.empty());
 		program = new TestProgram();
 		main_program = program;
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));

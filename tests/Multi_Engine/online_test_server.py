@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""The stand-in for the maker's web server in the online tests. Listens on 127.0.0.1 on a free
+port, prints the port on its first line and stops by itself after two minutes (or when ended).
+
+  /hello                    "Hello, Tarvo!"
+  /bytes?n=N                N bytes of "0123456789"
+  /newlines                 two line feeds, then "Y"
+  /stall                    headers and a few bytes, then nothing
+  /slow                     one byte every 0.2 s for 20 s
+  /missing                  404
+  /redirect, /redirect-ftp  302 to /hello, or to an ftp:// address
+  POST /post                the posted body, behind "posted:"
+  <mode>/cgi-bin/common/updater/CheckVersionV2.cgi?...   the version check; <mode> picks the reply:
+      /current   up to date          /outdated     out of date with a link to /files/TarvoTarvo-1.6.tar.gz
+      /nolink    out of date, no link /ftplink     out of date with an ftp:// link
+      /dotlink   a link naming ".hidden"             /badfile   a link to /missing
+      /slowfile  a link to /slowfiles/Slow.bin     /error     " X" error reply
+      /echo      the query text
+  /files/NAME               "update of NAME"
+  /slowfiles/NAME           one byte every 0.2 s for 20 s
+"""
+import http.server
+import socketserver
+import sys
+import threading
+import time
+import urllib.parse
+
+CHECK = "/cgi-bin/common/updater/CheckVersionV2.cgi"
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def reply(self, body, status=200, length=None):
+        self.send_response(status)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(len(body) if length is None else length))
+        self.end_headers()
+        self.wfile.write(body)
+        self.wfile.flush()
+
+    def base(self):
+        return "http://127.0.0.1:%d" % self.server.server_address[1]
+
+    def slow(self):
+        self.send_response(200)
+        self.send_header("Content-Length", "100")
+        self.end_headers()
+        for _ in range(100):
+            self.wfile.write(b"s")
+            self.wfile.flush()
+            time.sleep(0.2)
+
+    def check(self, mode, query):
+        out = b"Your copy of Tarvo Tarvo !!! is out of date.\n\nVersion 1.6 is available."
+        if mode == "/current":
+            self.reply(b"Tarvo Tarvo !!! is up to date.")
+        elif mode == "/outdated":
+            self.reply(out + ("#DL:<%s/files/TarvoTarvo-1.6.tar.gz>" % self.base()).encode())
+        elif mode == "/nolink":
+            self.reply(out)
+        elif mode == "/ftplink":
+            self.reply(out + b"#DL:<ftp://127.0.0.1/TarvoTarvo-1.6.tar.gz>")
+        elif mode == "/dotlink":
+            self.reply(out + ("#DL:<%s/files/.hidden>" % self.base()).encode())
+        elif mode == "/badfile":
+            self.reply(out + ("#DL:<%s/missing/Gone.tar.gz>" % self.base()).encode())
+        elif mode == "/slowfile":
+            self.reply(out + ("#DL:<%s/slowfiles/Slow.bin>" % self.base()).encode())
+        elif mode == "/error":
+            self.reply(b" X something went wrong")
+        elif mode == "/echo":
+            self.reply(query.encode())
+        else:
+            self.reply(b"Not here", status=404)
+
+    def do_GET(self):
+        url = urllib.parse.urlsplit(self.path)
+        query = urllib.parse.parse_qs(url.query)
+        try:
+            if url.path.endswith(CHECK):
+                self.check(url.path[: -len(CHECK)], url.query)
+            elif url.path == "/hello":
+                self.reply(b"Hello, Tarvo!")
+            elif url.path == "/bytes":
+                n = int(query["n"][0])
+                self.reply((b"0123456789" * (n // 10 + 1))[:n])
+            elif url.path == "/newlines":
+                self.reply(b"\n\nY")
+            elif url.path == "/stall":
+                self.reply(b"abc", length=1000)
+                time.sleep(60)
+            elif url.path == "/slow" or url.path.startswith("/slowfiles/"):
+                self.slow()
+            elif url.path.startswith("/files/"):
+                self.reply(("update of " + url.path[len("/files/"):]).encode())
+            elif url.path == "/redirect":
+                self.send_response(302)
+                self.send_header("Location", "/hello")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+            elif url.path == "/redirect-ftp":
+                self.send_response(302)
+                self.send_header("Location", "ftp://127.0.0.1/file")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+            else:
+                self.reply(b"Not here", status=404)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        body = self.rfile.read(length)
+        try:
+            if urllib.parse.urlsplit(self.path).path == "/post":
+                self.reply(b"posted:" + body)
+            else:
+                self.reply(b"Not here", status=404)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+
+
+def main():
+    server = Server(("127.0.0.1", 0), Handler)
+    print(server.server_address[1], flush=True)
+    threading.Timer(120, server.shutdown).start()
+    server.serve_forever()
+    sys.exit(0)
+
+
+main()

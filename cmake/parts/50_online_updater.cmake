@@ -22,4 +22,11 @@ if(TARVO_TESTS)
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Multi_Engine/Misc/CurlInterfaceTest.cpp
             ${CMAKE_SOURCE_DIR}/tests/Multi_Engine/Updater/UpdaterCheckTest.cpp
     LIBS tarvo_online tarvo_gl_test_support)
+  # The dialog and the updater's windows, driven on an X server of the test program's own.
+  tarvo_test(online_dialog_tests
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/SWinTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Multi_Engine/Updater/UpdaterDialogTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/support/OwnXServerEnvironment.cpp
+    LIBS tarvo_online tarvo_gl_test_support PkgConfig::GTK3
+    LABELS gl)
 endif()

@@ -19,3 +19,9 @@ tarvo_test(online_scores_tests
           tests/Multi_Engine/Scores/ScoresCacheTest.cpp
           tests/Multi_Engine/Scores/ScoresDownloadTest.cpp
   LIBS tarvo_online tarvo_gl_test_support)
+tarvo_test(online_platform_icon_tests
+  SOURCES tests/Multi_Engine/Platform/PlatformIconsTest.cpp
+  LIBS tarvo_online tarvo_gl_test_support LABELS gl data)
+if(TARGET online_platform_icon_tests)
+  add_dependencies(online_platform_icon_tests gamedata)
+endif()

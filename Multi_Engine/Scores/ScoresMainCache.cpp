@@ -67,16 +67,25 @@ char ScoresMain::LoadCacheIfFresh()
 	if (cache_minutes < now_minutes - (long long)m_refresh_minutes || cache_minutes > now_minutes)
 		return 0;
 
+	// Read whole before the list changes, so a failed read leaves the old list as it was.
+	_ScoresScore *records = nullptr;
+	if (count > 0)
+	{
+		records = (_ScoresScore *)EngMalloc(sizeof(_ScoresScore) * (size_t)count, "ScoresCacheRecords", 0);
+		if (!records || !file.Read(records, (EngUInt32)(sizeof(_ScoresScore) * (size_t)count), 0))
+		{
+			EngFree(records, 0, "ScoresCacheRecords");
+			return 0;
+		}
+	}
 	int kept = 0;
 	for (EngInt32 i = 0; i < count; i++)
 	{
-		_ScoresScore score;
-		if (!file.Read(&score, sizeof(score), 0))
-			return 0;
-		ScoresTerminateTexts(&score);
-		if (!m_filter || m_filter(&score))
-			m_list[kept++] = score;
+		ScoresTerminateTexts(&records[i]);
+		if (!m_filter || m_filter(&records[i]))
+			m_list[kept++] = records[i];
 	}
+	EngFree(records, 0, "ScoresCacheRecords");
 	m_num_scores = kept;
 	long long minutes_left = cache_minutes - now_minutes + (long long)m_refresh_minutes;
 	m_next_update_time = EngMainUpdateCurrentTime() + (double)minutes_left * 60.0;

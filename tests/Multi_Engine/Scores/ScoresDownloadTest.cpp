@@ -185,3 +185,22 @@ TEST_F(ScoresDownload, SelfTestNeedsAList)
 	EXPECT_EQ(ScoresMainDoInternetTest(text, sizeof(text)), 0);
 	EXPECT_STREQ(text, "Unknown error (scores main)");
 }
+
+TEST_F(ScoresDownload, WorkerRingWrapsAndClearsTheSlotItComesBackTo)
+{
+	ScoresMain scores;
+	ASSERT_EQ(scores.Setup(SCORES_PROGRAM_TARVO, 140, 100, 9, SCORES_RANGE_ALL_TIME, nullptr, 1, 60), 1);
+	int first = -1;
+	for (int i = 0; i <= SCORES_NUM_WORKERS; i++)
+	{
+		ASSERT_EQ(scores.Update(), 1) << i;
+		int slot = scores.GetCurrentWorkerNumber();
+		if (i == 0)
+			first = slot;
+		else
+			EXPECT_EQ(slot, (first + i) % SCORES_NUM_WORKERS) << i;
+		// Abandon the hanging read; its worker ends by itself or when its slot comes round.
+		scores.StopUpdating();
+	}
+	EXPECT_EQ(scores.IsUpdating(), 0);
+}

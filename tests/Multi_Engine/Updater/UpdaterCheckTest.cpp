@@ -178,3 +178,18 @@ TEST_F(UpdaterCheckTest, ADownloadWithoutItsWindowIsNotCompleted)
 	EXPECT_FALSE(Exists(*desktop + "/Tarvo.tar.gz"));
 	EXPECT_FALSE(Exists(PrefFolderGetMainFolderWithFileAppended("Download.part")));
 }
+
+// The game installs the check into the display-settings module's seam; the module's calls then
+// reach it.
+TEST_F(UpdaterCheckTest, TheSettingsModuleReachesTheCheckThroughItsLink)
+{
+	ASSERT_TRUE(UpdaterSetServerAddress(ClosedServer().c_str()));
+	UpdaterLinkInstall(UpdaterDoWeeklyVersionCheck, Updater);
+	EXPECT_TRUE(UpdaterLinkIsInstalled());
+	_EngMiscDate today, last = {};
+	EngMiscGetTodaysDate(&today);
+	EXPECT_EQ(0, UpdaterLinkDoWeeklyVersionCheck(&last, UPDATER_PROGRAM_TARVO, 1.5f, UPDATER_PROGRAM_TYPE_FULL));
+	EXPECT_TRUE(EngMiscDateAreDatesTheSame(today, last));
+	EXPECT_EQ(0, UpdaterLinkRunUpdater(UPDATER_PROGRAM_TARVO, 1.5f, UPDATER_PROGRAM_TYPE_FULL));
+	UpdaterLinkInstall(NULL, NULL);
+}

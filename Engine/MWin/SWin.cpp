@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngString.h"
 #include "Engine/MWin/SWin_LNX_Gtk/SWin_LNX.h"
 
@@ -376,6 +377,178 @@ void SWin::HandleButtonCallback(int index)
 		if (button.push_cb)
 			button.push_cb(this, m_context);
 	}
+	else if (button.type == SWIN_BUTTON_TYPE_LIST)
+	{
+		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_NOT_IMPLEMENTED);
+		if (button.bound_int)
+			*button.bound_int = button.selection;
+		if (button.bound_char)
+			*button.bound_char = (char)button.selection;
+		if (button.list_cb)
+			button.list_cb(this, button.selection, m_context);
+		if (button.choice_cb)
+			button.choice_cb(this, (char)button.selection, m_context);
+	}
+}
+
+int SWin::AddChoiceButtonToWindow(int x, int y, int width, int height, int count, const SWinEntry *strings,
+                                  SWinChoiceCallback callback)
+{
+	int index = AddButtonToWindow(SWIN_BUTTON_TYPE_CHOICE, x, y, width, height, "");
+	if (index >= 0)
+	{
+		ChoiceSetStrs(index, count, strings);
+		ChoiceSetCallback(index, callback);
+	}
+	return index;
+}
+
+int SWin::AddListButtonToWindow(int x, int y, int width, int height, int count, const SWinEntry *strings,
+                                SWinListCallback callback)
+{
+	int index = AddButtonToWindow(SWIN_BUTTON_TYPE_LIST, x, y, width, height, "");
+	if (index >= 0)
+	{
+		ListSetStrs(index, count, strings);
+		ListSetCallback(index, callback);
+	}
+	return index;
+}
+
+int SWin::AddListButtonToWindow(const _IDimension *dim, int count, const SWinEntry *strings,
+                                SWinListCallback callback)
+{
+	return dim ? AddListButtonToWindow(dim->x, dim->y, dim->w, dim->h, count, strings, callback) : -1;
+}
+
+int SWin::AddPictureButtonToWindow(int x, int y, int width, int height, const char *file)
+{
+	int index = AddButtonToWindow(SWIN_BUTTON_TYPE_PICTURE, x, y, width, height, "");
+	if (index >= 0)
+		PictureSetFromFile(index, file);
+	return index;
+}
+
+char SWin::IsListButton(int index)
+{
+	if (!IsValidIndex(index))
+		return 0;
+	return DebugCheckOk(m_buttons[index].type == SWIN_BUTTON_TYPE_LIST, ENG_FUNC, "Not a list button");
+}
+
+char SWin::ListSetStrs(int index, int count, const SWinEntry *strings)
+{
+	if (!IsListButton(index))
+		return 0;
+	if (!DebugCheckOk(count >= 1, ENG_FUNC, "No entries") || !DebugCheckOk(strings != NULL, ENG_FUNC, "No strings"))
+		return 0;
+	DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_NOT_IMPLEMENTED);
+	return 1;
+}
+
+char SWin::ListSetStrsCallback(int index, int count, SWinListStrsCallback callback)
+{
+	if (!IsListButton(index))
+		return 0;
+	if (!DebugCheckOk(count >= 1, ENG_FUNC, "No entries") ||
+	    !DebugCheckOk(callback != NULL, ENG_FUNC, "No strings callback"))
+		return 0;
+	DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_NOT_IMPLEMENTED);
+	return 1;
+}
+
+char SWin::ListSetCallback(int index, SWinListCallback callback)
+{
+	if (!IsListButton(index))
+		return 0;
+	m_buttons[index].list_cb = callback;
+	return 1;
+}
+
+char SWin::ListSetCharCallback(int index, SWinChoiceCallback callback)
+{
+	if (!IsListButton(index))
+		return 0;
+	m_buttons[index].choice_cb = callback;
+	return 1;
+}
+
+char SWin::ListSetSel(int index, int selection)
+{
+	if (!IsListButton(index))
+		return 0;
+	m_buttons[index].selection = selection;
+	DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_NOT_IMPLEMENTED);
+	SWinButton button = m_buttons[index];
+	if (button.list_cb)
+		button.list_cb(this, selection, m_context);
+	if (button.choice_cb)
+		button.choice_cb(this, (char)(selection & 0xff), m_context);
+	return 1;
+}
+
+int SWin::ListGetSel(int index)
+{
+	if (!IsListButton(index))
+		return -1;
+	return m_buttons[index].selection;
+}
+
+char SWin::ListRegisterIntVariable(int index, int *variable)
+{
+	if (!IsListButton(index) || !variable)
+		return 0;
+	m_buttons[index].bound_int = variable;
+	return ListSetSel(index, *variable);
+}
+
+char SWin::ListRegisterCharVariable(int index, char *variable)
+{
+	if (!IsListButton(index) || !variable)
+		return 0;
+	m_buttons[index].bound_char = variable;
+	return ListSetSel(index, *variable);
+}
+
+char SWin::PictureSetFromFile(int index, const char *file)
+{
+	if (!IsValidIndex(index))
+		return 0;
+	if (!DebugCheckOk(m_buttons[index].type == SWIN_BUTTON_TYPE_PICTURE, ENG_FUNC, "Not a picture button"))
+		return 0;
+	if (!file || !file[0])
+	{
+		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_BAD_PARAMETERS);
+		return 0;
+	}
+	if (!EngFileExists(file, 0))
+	{
+		DebugErrorAlt(ENG_FUNC, "File <%s> does not exist", file);
+		return 0;
+	}
+	DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_NOT_IMPLEMENTED);
+	return 1;
+}
+
+void SWin::AdjustSizeForFontScale(const char *, _Dimension *dim, int desktop_width, int desktop_height,
+                                  char in_window)
+{
+	if (!dim || m_scale <= 1.0f)
+		return;
+	dim->w *= m_scale;
+	dim->h *= m_scale;
+	if (in_window)
+	{
+		if (dim->x >= 0)
+			dim->x *= m_scale;
+		if (dim->y >= 0)
+			dim->y *= m_scale;
+		return;
+	}
+	if (dim->x >= 0)
+		dim->x = desktop_width / 2.0f + (dim->x - desktop_width / 2.0f) * m_scale;
+	if (dim->y >= 0)
+		dim->y = desktop_height / 2.0f + (dim->y - desktop_height / 2.0f) * m_scale;
 }
 
 void *SWin::GetButtonControl(int index)

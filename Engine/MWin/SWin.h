@@ -16,6 +16,11 @@ typedef void (*SWinPushCallback)(SWin *win, void *context);
 typedef void (*SWinListCallback)(SWin *win, int selection, void *context);
 typedef void (*SWinChoiceCallback)(SWin *win, char selection, void *context);
 typedef void (*SWinMenuCommandCallback)(SWin *win, int command, void *context);
+// The text of a list entry, asked for when the list is filled from a callback.
+typedef const char *(*SWinListStrsCallback)(SWin *win, int entry, void *context);
+
+#define SWIN_ENTRY_SIZE 256
+typedef char SWinEntry[SWIN_ENTRY_SIZE];
 
 #define SWIN_TITLE_SIZE 255
 #define SWIN_DEFAULT_DESKTOP_WIDTH 1280
@@ -110,6 +115,34 @@ public:
 	char HideButton(int index) { return Show(index, 0); }
 	char SetDefaultPushButton(int index);
 
+	// Lists, choices and pictures: this platform builds none of them (their add operations
+	// answer -1); the operations check their control and keep the selection and callbacks.
+	int AddChoiceButtonToWindow(int x, int y, int width, int height, int count, const SWinEntry *strings,
+	                            SWinChoiceCallback callback);
+	int AddListButtonToWindow(int x, int y, int width, int height, int count, const SWinEntry *strings,
+	                          SWinListCallback callback);
+	int AddListButtonToWindow(const _IDimension *dim, int count, const SWinEntry *strings, SWinListCallback callback);
+	int AddPictureButtonToWindow(int x, int y, int width, int height, const char *file);
+	char ListSetStrs(int index, int count, const SWinEntry *strings);
+	char ListSetStrsCallback(int index, int count, SWinListStrsCallback callback);
+	char ListSetCallback(int index, SWinListCallback callback);
+	char ListSetCharCallback(int index, SWinChoiceCallback callback);
+	char ListSetSel(int index, int selection);
+	int ListGetSel(int index);
+	char ListRegisterIntVariable(int index, int *variable);
+	char ListRegisterCharVariable(int index, char *variable);
+	char ChoiceSetStrs(int index, int count, const SWinEntry *strings) { return ListSetStrs(index, count, strings); }
+	char ChoiceSetCallback(int index, SWinChoiceCallback callback) { return ListSetCharCallback(index, callback); }
+	char ChoiceSetSel(int index, char selection) { return ListSetSel(index, selection); }
+	int ChoiceGetSel(int index) { return ListGetSel(index); }
+	char ChoiceRegisterCharVariable(int index, char *variable) { return ListRegisterCharVariable(index, variable); }
+	char ChoiceCleanup(int) { return 1; }
+	char PictureSetFromFile(int index, const char *file);
+	// With a scale factor above 1, enlarges the rectangle and moves its position by the factor
+	// (inside the window: multiplied; on the desktop: away from its centre).
+	void AdjustSizeForFontScale(const char *text, _Dimension *dim, int desktop_width, int desktop_height,
+	                            char in_window);
+
 	int AddMenuColumn(const char *name);
 	int AddMenuRow(int column, const char *name, int command);
 	void SetMenuCommandCallback(SWinMenuCommandCallback callback) { m_menu_cb = callback; }
@@ -125,6 +158,7 @@ private:
 	SWin &operator=(const SWin &) = delete;
 
 	char IsValidIndex(int index);
+	char IsListButton(int index);
 
 	char m_created;
 	float m_x, m_y, m_width, m_height;
@@ -137,8 +171,6 @@ private:
 	SWinMenuCommandCallback m_menu_cb;
 	void *m_window; // the platform's window
 	char m_session; // the modal run is active
-
-	friend struct SWinPlatform_LNX;
 };
 
 #endif

@@ -105,6 +105,10 @@ TEST_F(SWinTest, KindsThisPlatformDoesNotBuildAreRefused)
 	EXPECT_EQ(-1, win.AddButtonToWindow(SWIN_BUTTON_TYPE_LIST, 0, 0, 100, 100, "List"));
 	EXPECT_TRUE(LogContains("Type 6 not implemented yet."));
 	EXPECT_EQ(-1, win.AddGroupFrameToWindow(0, 0, 100, 100, "Frame"));
+	SWinEntry entries[2] = {"One", "Two"};
+	EXPECT_EQ(-1, win.AddListButtonToWindow(0, 0, 100, 100, 2, entries, NULL));
+	EXPECT_EQ(-1, win.AddChoiceButtonToWindow(0, 0, 100, 20, 2, entries, NULL));
+	EXPECT_EQ(-1, win.AddPictureButtonToWindow(0, 0, 100, 100, "Title.jpg"));
 	EXPECT_EQ(0, win.GetNumButtons());
 
 	int push = win.AddPushButtonToWindow(0, 0, 80, 20, "Close", NULL);
@@ -114,6 +118,28 @@ TEST_F(SWinTest, KindsThisPlatformDoesNotBuildAreRefused)
 	EXPECT_TRUE(LogContains("Not implemented."));
 	EXPECT_EQ(0, win.EnableButton(5));
 	EXPECT_EQ(1, win.RunWindowLoop());
+	// List operations on a push button only complain.
+	EXPECT_EQ(0, win.ListSetStrs(push, 2, entries));
+	EXPECT_TRUE(LogContains("Not a list button"));
+	EXPECT_EQ(-1, win.ListGetSel(push));
+	EXPECT_EQ(0, win.PictureSetFromFile(push, "Title.jpg"));
+	EXPECT_TRUE(LogContains("Not a picture button"));
+}
+
+TEST(SWinScaleTest, ALargerScaleEnlargesAndMovesOutward)
+{
+	SWin win;
+	win.SetScaleFactor(2.0f);
+	_Dimension inside = {10, 20, 100, 30};
+	win.AdjustSizeForFontScale("", &inside, 1000, 800, 1);
+	EXPECT_FLOAT_EQ(20, inside.x);
+	EXPECT_FLOAT_EQ(40, inside.y);
+	EXPECT_FLOAT_EQ(200, inside.w);
+	EXPECT_FLOAT_EQ(60, inside.h);
+	_Dimension desktop = {600, 300, 100, 30};
+	win.AdjustSizeForFontScale("", &desktop, 1000, 800, 0);
+	EXPECT_FLOAT_EQ(700, desktop.x);
+	EXPECT_FLOAT_EQ(200, desktop.y);
 }
 
 static void CountAndQuit(SWin *win, void *context)

@@ -4,7 +4,10 @@
 
 #include <curl/curl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+
+#include <string>
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngMain.h"
@@ -79,7 +82,8 @@ char CurlInterface_RestrictProtocols(CURL *handle)
 }
 
 CurlInterface::CurlInterface(const char *name, char verbose)
-    : m_owns_setup(0), m_data(NULL), m_received(0), m_max(0), m_skip_line_feeds(0), m_file(NULL),
+    : m_owns_setup(0), m_data(NULL), m_received(0), m_max(0), m_upload_size(0), m_uploaded(0),
+      m_upload_progress(0), m_skip_line_feeds(0), m_file(NULL),
       m_performing(0), m_curl_e(NULL), m_verbose(verbose), m_self(NULL), m_lock(NULL), m_exiting(0),
       m_in_exit(0), m_check_byte(0)
 {
@@ -395,6 +399,183 @@ char CurlInterface::DownloadFromUrlToFile(const char *url, const char *args, Eng
 	}
 	CleanupHandles();
 	return 1;
+}
+
+char CurlInterface::UploadToUrl(const char *url, const char *data, EngUInt32 size, int server_timeout_s,
+                                char *aborted)
+{
+	if (!url || !url[0] || !data || size == 0)
+	{
+		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_BAD_PARAMETERS);
+		return 0;
+	}
+	if (!ci_curl_setup)
+	{
+		DebugErrorAlt(ENG_FUNC, "Curl is not setup.");
+		return 0;
+	}
+	Exit();
+	if (aborted)
+		*aborted = 0;
+	if (m_curl_e)
+	{
+		DebugErrorAlt(ENG_FUNC, "m_curl_e already exists.");
+		return 0;
+	}
+	m_lock->Lock();
+	m_curl_e = curl_easy_init();
+	if (!m_curl_e)
+	{
+		m_lock->Unlock();
+		DebugErrorAlt(ENG_FUNC, "curl_easy_init() failed");
+		return 0;
+	}
+	m_upload_size = size;
+	m_uploaded = 0;
+	m_upload_progress = 0;
+	struct curl_slist *headers = curl_slist_append(NULL, "Content-Type: text/xml");
+	int step = 0;
+	CURLcode code = curl_easy_setopt(m_curl_e, CURLOPT_WRITEDATA, this);
+	if (code == CURLE_OK && (step = 1))
+		code = curl_easy_setopt(m_curl_e, CURLOPT_WRITEFUNCTION, &CurlInterface::UploadWriteDataFunctionCB_Static);
+	if (code == CURLE_OK && (step = 2))
+	{
+		code = curl_easy_setopt(m_curl_e, CURLOPT_URL, url);
+		if (code == CURLE_OK && !CurlInterface_RestrictProtocols(m_curl_e))
+			code = CURLE_UNSUPPORTED_PROTOCOL;
+	}
+	if (code == CURLE_OK && (step = 3))
+		code = curl_easy_setopt(m_curl_e, CURLOPT_POSTFIELDSIZE, (long)size);
+	if (code == CURLE_OK && (step = 4))
+		code = curl_easy_setopt(m_curl_e, CURLOPT_POSTFIELDS, data);
+	if (code == CURLE_OK && (step = 5))
+		code = curl_easy_setopt(m_curl_e, CURLOPT_POST, 1L);
+	if (code == CURLE_OK && (step = 6))
+		code = curl_easy_setopt(m_curl_e, CURLOPT_XFERINFODATA, this);
+	if (code == CURLE_OK && (step = 7))
+		code = curl_easy_setopt(m_curl_e, CURLOPT_XFERINFOFUNCTION, &CurlInterface::UploadProgressCB_Static);
+	if (code == CURLE_OK && (step = 8))
+		code = curl_easy_setopt(m_curl_e, CURLOPT_NOPROGRESS, 0L);
+	if (code == CURLE_OK && (step = 10))
+	{
+		// Over HTTP the server's silence is bounded by a stalled-transfer limit of that length.
+		code = curl_easy_setopt(m_curl_e, CURLOPT_SERVER_RESPONSE_TIMEOUT, (long)server_timeout_s);
+		curl_easy_setopt(m_curl_e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+		curl_easy_setopt(m_curl_e, CURLOPT_LOW_SPEED_TIME, (long)server_timeout_s);
+	}
+	if (code == CURLE_OK && (step = 11))
+		code = curl_easy_setopt(m_curl_e, CURLOPT_CONNECTTIMEOUT, 120L);
+	if (code == CURLE_OK && (step = 12))
+		code = curl_easy_setopt(m_curl_e, CURLOPT_HTTPHEADER, headers);
+	curl_easy_setopt(m_curl_e, CURLOPT_IPRESOLVE, (long)CURL_IPRESOLVE_V4);
+	m_lock->Unlock();
+
+	if (m_verbose)
+		fprintf(stderr, "Sending %d bytes (%.2f Kb) (%.2f Mb).\n", (int)size, size / 1024.0, size / 1048576.0);
+	int result = (int)code;
+	char exiting = 0;
+	if (code == CURLE_OK)
+	{
+		step = 100;
+		m_lock->Lock();
+		m_performing = 2;
+		m_exiting = 0;
+		m_lock->Unlock();
+		result = curl_easy_perform(m_curl_e);
+		m_lock->Lock();
+		m_performing = 0;
+		exiting = m_exiting;
+		curl_easy_setopt(m_curl_e, CURLOPT_NOPROGRESS, 1L);
+		m_lock->Unlock();
+	}
+	curl_slist_free_all(headers);
+
+	char ok = 0;
+	if (exiting)
+	{
+		if (m_verbose)
+			DebugInfoAlt(ENG_FUNC, "Done as exiting.");
+		if (aborted)
+			*aborted = 1;
+	}
+	else if (result == CURLE_ABORTED_BY_CALLBACK)
+	{
+		if (m_verbose)
+			DebugInfoAlt(ENG_FUNC, "Upload aborted.");
+		if (aborted)
+			*aborted = 1;
+	}
+	else if (result == CURLE_WRITE_ERROR)
+		DebugErrorAlt(ENG_FUNC, "Write error.");
+	else if (result == CURLE_COULDNT_CONNECT)
+		DebugErrorAlt(ENG_FUNC, "Could not connect.");
+	else if (result != CURLE_OK)
+		DebugErrorAlt(ENG_FUNC, "Problem (from: %d  error: %d)", step, result);
+	else if (m_uploaded == 0)
+		DebugErrorAlt(ENG_FUNC, "Nothing uploaded.");
+	else if (m_uploaded != m_upload_size)
+		DebugErrorAlt(ENG_FUNC, "Uploaded %u not %u.", m_uploaded, m_upload_size);
+	else
+	{
+		ok = 1;
+		if (m_verbose)
+			DebugInfoAlt(ENG_FUNC, "CI_DUTF: Uploaded ok.");
+	}
+	if (!ok)
+	{
+		Exit();
+		return 0;
+	}
+	CleanupHandles();
+	return 1;
+}
+
+size_t CurlInterface::UploadWriteDataFunctionCB(char *data, size_t size, size_t count)
+{
+	size_t total = size * count;
+	m_uploaded = 0;
+	if (!data)
+	{
+		DebugErrorAlt(ENG_FUNC, "No buffer.");
+		return total;
+	}
+	std::string reply(data, total);
+	if (m_verbose)
+		fprintf(stderr, "Data: [%s]\n", reply.c_str());
+	if (reply.compare(0, 2, "Y ") == 0)
+		m_uploaded = (EngUInt32)strtoul(reply.c_str() + 2, NULL, 10);
+	else
+		DebugErrorAlt(ENG_FUNC, "Problem: [%s].", reply.c_str());
+	return total;
+}
+
+int CurlInterface::UploadProgressCB(long long, long long, long long upload_total, long long upload_now)
+{
+	EngUInt32 to_send = upload_total > 0 ? (EngUInt32)upload_total : m_upload_size;
+	if (to_send > 0)
+		m_upload_progress = (float)((double)upload_now * 100.0 / (double)to_send);
+	return m_exiting ? 1 : 0;
+}
+
+size_t CurlInterface::UploadWriteDataFunctionCB_Static(char *data, size_t size, size_t count, void *user)
+{
+	if (!user)
+	{
+		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_INTERNAL);
+		return 0;
+	}
+	return ((CurlInterface *)user)->UploadWriteDataFunctionCB(data, size, count);
+}
+
+int CurlInterface::UploadProgressCB_Static(void *user, long long total, long long now, long long upload_total,
+                                           long long upload_now)
+{
+	if (!user)
+	{
+		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_INTERNAL);
+		return 0;
+	}
+	return ((CurlInterface *)user)->UploadProgressCB(total, now, upload_total, upload_now);
 }
 
 EngUInt32 CurlInterface::SkippedLineFeeds()

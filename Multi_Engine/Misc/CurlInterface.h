@@ -40,6 +40,10 @@ public:
 	char DownloadFromUrlToFile(const char *url, const char *args, EngUInt32 unused, char text_mode,
 	                           const char *path, int timeout_s, char *aborted);
 
+	// Posts a block as "text/xml"; 1 when the server's reply "Y <count>" confirms every byte.
+	char UploadToUrl(const char *url, const char *data, EngUInt32 size, int server_timeout_s, char *aborted);
+	float GetUploadProgress() const { return m_upload_progress; }
+
 	char *GetDownloadedData();
 	EngUInt32 GetDownloadedDataSize();
 	char IsBusy();
@@ -50,6 +54,11 @@ public:
 
 	size_t WriteDataFunctionCB(char *data, size_t size, size_t count);
 	size_t WriteFileFunctionCB(char *data, size_t size, size_t count);
+	size_t UploadWriteDataFunctionCB(char *data, size_t size, size_t count);
+	int UploadProgressCB(long long total, long long now, long long upload_total, long long upload_now);
+	static size_t UploadWriteDataFunctionCB_Static(char *data, size_t size, size_t count, void *user);
+	static int UploadProgressCB_Static(void *user, long long total, long long now, long long upload_total,
+	                                   long long upload_now);
 	static size_t WriteDataFunctionCB_Static(char *data, size_t size, size_t count, void *user);
 	static size_t WriteFileFunctionCB_Static(char *data, size_t size, size_t count, void *user);
 	// Lets a stalled transfer notice an exit request.
@@ -69,6 +78,9 @@ private:
 	char *m_data;
 	EngUInt32 m_received;
 	EngUInt32 m_max;
+	EngUInt32 m_upload_size;
+	EngUInt32 m_uploaded;
+	float m_upload_progress;
 	char m_skip_line_feeds;
 	EngFile *m_file;
 	char m_performing;

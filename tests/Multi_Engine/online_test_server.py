@@ -10,6 +10,8 @@ port, prints the port on its first line and stops by itself after two minutes (o
   /missing                  404
   /redirect, /redirect-ftp  302 to /hello, or to an ftp:// address
   POST /post                the posted body, behind "posted:"
+  POST /upload              "Y <bytes received>" for a text/xml body; /upload-short "Y 1";
+                            /upload-refused "N full"
   <mode>/cgi-bin/common/updater/CheckVersionV2.cgi?...   the version check; <mode> picks the reply:
       /current   up to date          /outdated     out of date with a link to /files/TarvoTarvo-1.6.tar.gz
       /nolink    out of date, no link /ftplink     out of date with an ftp:// link
@@ -117,8 +119,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
         try:
-            if urllib.parse.urlsplit(self.path).path == "/post":
+            path = urllib.parse.urlsplit(self.path).path
+            if path == "/post":
                 self.reply(b"posted:" + body)
+            elif path == "/upload":
+                kind = self.headers.get("Content-Type", "")
+                self.reply(b"Y %d" % len(body) if kind == "text/xml" else b"N wrong type")
+            elif path == "/upload-short":
+                self.reply(b"Y 1")
+            elif path == "/upload-refused":
+                self.reply(b"N full")
             else:
                 self.reply(b"Not here", status=404)
         except (BrokenPipeError, ConnectionResetError):

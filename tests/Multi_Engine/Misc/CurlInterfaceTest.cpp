@@ -184,3 +184,37 @@ TEST_F(CurlInterfaceTest, AnotherThreadStopsARunningTransfer)
 	EXPECT_FALSE(curl.IsBusy());
 	EXPECT_EQ(nullptr, curl.GetDownloadedData());
 }
+
+TEST_F(CurlInterfaceTest, AnUploadSucceedsWhenTheServerConfirmsEveryByte)
+{
+	ASSERT_EQ(1, CurlInterface_InitCurl());
+	std::string block(3000, 'x');
+	struct Case
+	{
+		const char *path;
+		char ok;
+		const char *log;
+	} cases[] = {
+	    {"/upload", 1, NULL},
+	    {"/upload-short", 0, "Uploaded 1 not 3000."},
+	    {"/upload-refused", 0, "Problem: [N full]."},
+	};
+	for (const Case &c : cases)
+	{
+		CurlInterface curl("Upload", 0);
+		EXPECT_EQ(c.ok, curl.UploadToUrl(server->Url(c.path).c_str(), block.data(), (EngUInt32)block.size(), 5, NULL))
+		    << c.path;
+		if (c.ok)
+		{
+			EXPECT_FLOAT_EQ(100.0f, curl.GetUploadProgress());
+		}
+		if (c.log)
+		{
+			EXPECT_TRUE(LogContains(c.log)) << c.path;
+		}
+	}
+	CurlInterface curl("Upload", 0);
+	EXPECT_EQ(0, curl.UploadToUrl("ftp://127.0.0.1/upload", block.data(), 10, 5, NULL));
+	EXPECT_EQ(0, curl.UploadToUrl(server->Url("/upload").c_str(), NULL, 10, 5, NULL));
+	CurlInterface_ExitCurl();
+}

@@ -17,6 +17,7 @@ port, prints the port on its first line and stops by itself after two minutes (o
       /nolink    out of date, no link /ftplink     out of date with an ftp:// link
       /dotlink   a link naming ".hidden"             /badfile   a link to /missing
       /slowfile  a link to /slowfiles/Slow.bin     /error     " X" error reply
+      /longlink  a tag of 256 characters or more    /shortlink a tag of fewer than 11
       /echo      the query text
   /files/NAME               "update of NAME"
   /slowfiles/NAME           one byte every 0.2 s for 20 s
@@ -73,6 +74,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.reply(out + ("#DL:<%s/missing/Gone.tar.gz>" % self.base()).encode())
         elif mode == "/slowfile":
             self.reply(out + ("#DL:<%s/slowfiles/Slow.bin>" % self.base()).encode())
+        elif mode == "/longlink":
+            self.reply(out + b"#DL:<http://127.0.0.1/" + b"a" * 300 + b">")
+        elif mode == "/shortlink":
+            self.reply(out + b"#DL:<ab>")
         elif mode == "/error":
             self.reply(b" X something went wrong")
         elif mode == "/echo":

@@ -99,6 +99,27 @@ TEST_F(UpdaterCheckTest, RepliesAreReadAndTheirLinkTaken)
 	EXPECT_TRUE(LogContains("Got result < X something went wrong>"));
 }
 
+// A tag too short to hold a link, or too long for one, gives no link; the long one is kept in
+// the reply up to its 256th character.
+TEST_F(UpdaterCheckTest, TagsTooShortOrTooLongGiveNoLink)
+{
+	UseMode("/shortlink");
+	ASSERT_EQ(1, UpdaterSetupUrl(UPDATER_PROGRAM_TARVO, 1.5f, UPDATER_PROGRAM_TYPE_FULL));
+	ASSERT_EQ(1, UpdaterReadURL((char *)UpdaterGetURL(), 0));
+	EXPECT_STREQ("", UpdaterGetDownloadLink());
+	EXPECT_EQ(std::string::npos, std::string(UpdaterGetReplyText()).find("#DL:<"));
+
+	UseMode("/longlink");
+	ASSERT_EQ(1, UpdaterSetupUrl(UPDATER_PROGRAM_TARVO, 1.5f, UPDATER_PROGRAM_TYPE_FULL));
+	ASSERT_EQ(1, UpdaterReadURL((char *)UpdaterGetURL(), 0));
+	EXPECT_STREQ("", UpdaterGetDownloadLink());
+	std::string reply = UpdaterGetReplyText();
+	size_t tag = reply.find("#DL:<");
+	ASSERT_NE(std::string::npos, tag);
+	EXPECT_EQ(256u, reply.size() - tag);
+	EXPECT_TRUE(LogContains("Link too long <#DL:<http://127.0.0.1/"));
+}
+
 TEST_F(UpdaterCheckTest, AServerThatIsDownFailsTheRead)
 {
 	ASSERT_TRUE(UpdaterSetServerAddress(ClosedServer().c_str()));

@@ -16,14 +16,12 @@ const char scores_ranges_chars[SCORES_NUM_RANGES + 1] = "AYMW";
 
 namespace
 {
-char scores_server_address[SCORES_URL_SIZE / 2];
-char scores_server_address_read = 0;
+char scores_server_address[SCORES_URL_SIZE / 2] = SCORES_DEFAULT_SERVER;
 SCORES_COUNTRY_CHECK_CB scores_country_check = nullptr;
 } // namespace
 
 void ScoresMainSetServerAddress(const char *address)
 {
-	scores_server_address_read = 1;
 	EngSafeStrcpy(scores_server_address, address ? address : "", sizeof(scores_server_address));
 	// A trailing "/" would double the one the request paths begin with.
 	size_t length = strlen(scores_server_address);
@@ -33,8 +31,6 @@ void ScoresMainSetServerAddress(const char *address)
 
 const char *ScoresMainGetServerAddress()
 {
-	if (!scores_server_address_read)
-		ScoresMainSetServerAddress(getenv("TARVO_SCORES_SERVER"));
 	return scores_server_address;
 }
 

@@ -94,8 +94,9 @@ private:
 	int m_timeout_s;
 };
 
-// The scores server's address ("http://host[:port]"): a setting, empty until set. Its default
-// comes from the environment variable TARVO_SCORES_SERVER when that is set.
+// The scores server's address ("http://host[:port]"): a setting, by default the maker's server.
+// An empty address turns the online lists off.
+#define SCORES_DEFAULT_SERVER "https://www.tarvotarvo.example"
 void ScoresMainSetServerAddress(const char *address);
 const char *ScoresMainGetServerAddress();
 

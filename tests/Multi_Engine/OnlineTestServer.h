@@ -3,62 +3,21 @@
 #ifndef ONLINE_TEST_SERVER_H
 #define ONLINE_TEST_SERVER_H
 
-#include <gtest/gtest.h>
-#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "Multi_Engine/Misc/PrefFolder.h"
 #include "tests/Engine/LNX/HttpTestServer.h"
 
-class OnlineTestServer
+// The stand-in of the maker's web server: version checks, downloads and transfers.
+class OnlineTestServer : public HttpTestServer
 {
 public:
-	OnlineTestServer()
-	{
-		std::string source = getenv("TARVO_SOURCE_DIR") ? getenv("TARVO_SOURCE_DIR") : ".";
-		std::string script = source + "/tests/Multi_Engine/online_test_server.py";
-		int fds[2];
-		if (pipe(fds) != 0)
-			return;
-		m_pid = fork();
-		if (m_pid == 0)
-		{
-			dup2(fds[1], 1);
-			close(fds[0]);
-			close(fds[1]);
-			execl("/usr/bin/python3", "python3", script.c_str(), (char *)NULL);
-			_exit(127);
-		}
-		close(fds[1]);
-		char line[32] = {0};
-		FILE *out = fdopen(fds[0], "r");
-		if (out && fgets(line, sizeof(line), out))
-			m_port = atoi(line);
-		if (out)
-			fclose(out);
-	}
-	~OnlineTestServer()
-	{
-		if (m_pid > 0)
-		{
-			kill(m_pid, SIGTERM);
-			waitpid(m_pid, NULL, 0);
-		}
-	}
-	int Port() const { return m_port; }
-	std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-	std::string Url(const std::string &path) const { return Base() + path; }
-	static int ClosedPort() { return HttpTestServer::ClosedPort(); }
-
-private:
-	pid_t m_pid = -1;
-	int m_port = 0;
+	OnlineTestServer() : HttpTestServer("tests/Multi_Engine/online_test_server.py") {}
+	std::string Base() const { return Address(); }
 };
 
 // Points HOME, the XDG Desktop and the data folder into the test's temporary folder; must run

@@ -1,4 +1,5 @@
-// Starts the tests' small HTTP server on 127.0.0.1 and stops it again.
+// Starts one of the tests' small HTTP servers on 127.0.0.1 (a Python script that prints the port
+// it listens on) and stops it again.
 #ifndef HTTP_TEST_SERVER_H
 #define HTTP_TEST_SERVER_H
 
@@ -16,10 +17,11 @@
 class HttpTestServer
 {
 public:
-	HttpTestServer()
+	// script: the server's path from the repository's top.
+	explicit HttpTestServer(const char *script_path = "tests/Engine/LNX/http_test_server.py")
 	{
 		std::string source = getenv("TARVO_SOURCE_DIR") ? getenv("TARVO_SOURCE_DIR") : ".";
-		std::string script = source + "/tests/Engine/LNX/http_test_server.py";
+		std::string script = source + "/" + script_path;
 		int fds[2];
 		if (pipe(fds) != 0)
 			return;
@@ -49,10 +51,8 @@ public:
 		}
 	}
 	int Port() const { return m_port; }
-	std::string Url(const std::string &path) const
-	{
-		return "http://127.0.0.1:" + std::to_string(m_port) + path;
-	}
+	std::string Address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+	std::string Url(const std::string &path) const { return Address() + path; }
 
 	// A port on which nothing listens.
 	static int ClosedPort()

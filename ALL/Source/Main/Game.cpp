@@ -23,6 +23,7 @@
 #include "ALL/Source/Main/Levels.h"
 #include "ALL/Source/Main/Music.h"
 #include "ALL/Source/Main/Program.h"
+#include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/TrackInfo.h"
@@ -32,7 +33,7 @@
 Game::Game(Program* program_in, const char* name_in, int)
 	: program(program_in), loaded_track(-1), message(0), message_time(0.0f), users(nullptr), car(nullptr),
 	  drive(nullptr), championship(nullptr), state(nullptr), levels(nullptr), traverse(nullptr), controls(nullptr),
-	  input(nullptr), graphics(nullptr), sound(nullptr), music(nullptr), current_driver(nullptr),
+	  input(nullptr), graphics(nullptr), sound(nullptr), music(nullptr), settings(nullptr), current_driver(nullptr),
 	  game_type(GAME_TYPE_NONE), number_of_cars(1), track(0),
 	  ghost(0), sound_on(1), speed_factor(1.0f), accelerate_hint_start(0.0)
 {
@@ -54,10 +55,13 @@ Game::Game(Program* program_in, const char* name_in, int)
 	traverse = new Traverse(this);
 	graphics = new Graphics(this);
 	music = new Music(this);
+	settings = new SettingsClass(this);
 }
 
 Game::~Game()
 {
+	delete settings;
+	settings = nullptr;
 	delete music;
 	music = nullptr;
 	delete sound;
@@ -92,6 +96,7 @@ char Game::Pre3dInitCB()
 	music->Pre3dInit();
 	sound->Init();
 	input->Init();
+	settings->Pre3dInit();
 	return 1;
 }
 
@@ -118,11 +123,12 @@ void Game::DeleteGraphicsCB()
 char Game::Post3dInitCB()
 {
 	AddResolutionToLogfile(1);
+	if (!settings->Load()) settings->SetDefaults();
 	music->Init(1);
 	PostResolutionChangeCB();
 	// Until the driver screens exist, every present device drives and the driver comes by itself.
 	input->use_every_device = 1;
-	LoadOrCreateDriver();
+	LoadLastDriver();
 	// The menus are not there yet: the music plays and the program races on its own, its
 	// start sequence timed from now.
 	music->TurnOn();
@@ -158,6 +164,7 @@ void Game::Pre3dExitCB()
 	input->ReleaseDevices();
 	input->Exit();
 	if (current_driver->id != 0) users->SaveMainUser();
+	settings->Save();
 	sound->StopCarEngines();
 	sound->Exit();
 	music->Exit();

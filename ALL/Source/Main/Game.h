@@ -21,6 +21,7 @@ class Sound;
 class Music;
 class UsersClass;
 class Input;
+class SettingsClass;
 
 #define GAME_NAME_LEN 8
 
@@ -45,6 +46,7 @@ public:
 	Graphics* graphics;
 	Sound* sound;
 	Music* music;
+	SettingsClass* settings;
 
 	UserRecord* current_driver;    // the users part's slot 0: the driver being played
 
@@ -130,6 +132,8 @@ public:
 	// Until the driver screens exist: loads the driver played last, or creates one named after
 	// the login name. 1 when a driver is in slot 0 (saved at exit only when it has an id).
 	char LoadOrCreateDriver();
+	// The same, trying first the last driver named in "Settings.dat".
+	char LoadLastDriver();
 
 private:
 	double accelerate_hint_start;  // engine clock of the first racing tick, 0 before

@@ -11,6 +11,7 @@
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngString.h"
 #include "ALL/Source/Main/Input.h"
+#include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/UsersClass.h"
 
 // A driver name made from the login name as the new-driver screen makes typed names: letters
@@ -77,4 +78,22 @@ char Game::LoadOrCreateDriver()
 	if (!users->SaveMainUser()) DebugErrorAlt(ENG_FUNC, "Could not save the new driver %s", name);
 	DebugInfoAlt(ENG_FUNC, "New driver %s", name);
 	return 1;
+}
+
+char Game::LoadLastDriver()
+{
+	const char* last = settings ? settings->file.last_driver : "";
+	const char* file = last[0] ? users->GetFilename(last, nullptr, 0) : nullptr;
+	if (file && EngFileExists(file, 0))
+	{
+		UserRecord* driver = &users->users[0];
+		EngSafeStrcpy(driver->name, last, USER_NAME_SIZE);
+		if (users->LoadMainUser())
+		{
+			driver->times_loaded++;
+			DebugInfoAlt(ENG_FUNC, "Driver %s loaded", driver->name);
+			return 1;
+		}
+	}
+	return LoadOrCreateDriver();
 }

@@ -1,0 +1,15 @@
+# Race game: the settings file with the last driver and the local best-times tables; its tests.
+target_sources(tarvo_game PRIVATE
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/SettingsClass.cpp
+)
+
+if(TARVO_TESTS)
+  # The file and its tables, and the game loading it at start and saving it at exit.
+  tarvo_test(game_settings_tests
+    SOURCES tests/ALL/Source/Main/SettingsClassTest.cpp
+    LIBS tarvo_game tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(game_settings_tests gamedata)
+  endif()
+endif()

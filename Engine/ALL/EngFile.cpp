@@ -59,18 +59,27 @@ char EngFile::OpenForReadingIfExists(const char *path, char text)
 	return OpenForReading(path, text, 0);
 }
 
-char EngFile::OpenForWriting(const char *path, char text)
+// The checks every writing open makes first, logged under the caller's name: a path is needed,
+// and a file still open is closed.
+char EngFile::PrepareToWrite(const char *function, const char *path)
 {
 	if (!path || !path[0])
 	{
-		DebugErrorAlt(ENG_FUNC, "No filename specified");
+		DebugErrorAlt(function, "No filename specified");
 		return 0;
 	}
 	if (m_stream)
 	{
-		DebugErrorAlt(ENG_FUNC, "File was already opened [%s]", path);
+		DebugErrorAlt(function, "File was already opened [%s]", path);
 		Close();
 	}
+	return 1;
+}
+
+char EngFile::OpenForWriting(const char *path, char text)
+{
+	if (!PrepareToWrite(ENG_FUNC, path))
+		return 0;
 	if (!Open(path, text ? "wt" : "wb", 0, text))
 	{
 		// Standard error only: the log file itself is opened through here.
@@ -82,16 +91,8 @@ char EngFile::OpenForWriting(const char *path, char text)
 
 char EngFile::CreateForWriting(const char *path, char text)
 {
-	if (!path || !path[0])
-	{
-		DebugErrorAlt(ENG_FUNC, "No filename specified");
+	if (!PrepareToWrite(ENG_FUNC, path))
 		return 0;
-	}
-	if (m_stream)
-	{
-		DebugErrorAlt(ENG_FUNC, "File was already opened [%s]", path);
-		Close();
-	}
 	if (!Open(path, text ? "wt" : "wb", 0, text))
 	{
 		DebugErrorAlt(ENG_FUNC, "Could not create file <%s>", path);
@@ -102,16 +103,8 @@ char EngFile::CreateForWriting(const char *path, char text)
 
 char EngFile::OpenForAppending(const char *path, char text)
 {
-	if (!path || !path[0])
-	{
-		DebugErrorAlt(ENG_FUNC, "No filename specified");
+	if (!PrepareToWrite(ENG_FUNC, path))
 		return 0;
-	}
-	if (m_stream)
-	{
-		DebugErrorAlt(ENG_FUNC, "File was already opened [%s]", path);
-		Close();
-	}
 	if (!Open(path, text ? "at" : "ab", 0, text))
 	{
 		DebugErrorAlt(ENG_FUNC, "Could not open or create file <%s>", path);

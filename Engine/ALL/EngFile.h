@@ -44,6 +44,7 @@ private:
 	EngFile &operator=(const EngFile &) = delete;
 
 	char Open(const char *path, const char *mode, char for_reading, char text);
+	char PrepareToWrite(const char *function, const char *path);
 
 	char m_is_open;
 	char m_is_for_reading;

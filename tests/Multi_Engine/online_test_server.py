@@ -22,29 +22,17 @@ port, prints the port on its first line and stops by itself after two minutes (o
   /files/NAME               "update of NAME"
   /slowfiles/NAME           one byte every 0.2 s for 20 s
 """
-import http.server
-import socketserver
+import os
 import sys
-import threading
 import time
 import urllib.parse
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from stand_in_server import QuietHandler, serve  # noqa: E402
 
 CHECK = "/cgi-bin/common/updater/CheckVersionV2.cgi"
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-
-    def log_message(self, *args):
-        pass
-
-    def reply(self, body, status=200, length=None):
-        self.send_response(status)
-        self.send_header("Content-Type", "text/plain")
-        self.send_header("Content-Length", str(len(body) if length is None else length))
-        self.end_headers()
-        self.wfile.write(body)
-        self.wfile.flush()
+class Handler(QuietHandler):
 
     def base(self):
         return "http://127.0.0.1:%d" % self.server.server_address[1]
@@ -140,16 +128,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             pass
 
 
-class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
-    daemon_threads = True
-
-
 def main():
-    server = Server(("127.0.0.1", 0), Handler)
-    print(server.server_address[1], flush=True)
-    threading.Timer(120, server.shutdown).start()
-    server.serve_forever()
-    sys.exit(0)
+    serve(Handler)
 
 
 main()

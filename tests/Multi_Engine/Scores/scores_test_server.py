@@ -12,12 +12,12 @@ answers with a canned reply chosen by the set number:
 GET /cgi-bin/common/scores/ScoresDelete.cgi?...   "\\nY"
 GET /last, /lastdelete                             the query of the last list or deletion request
 """
-import http.server
-import socketserver
+import os
 import sys
-import threading
 import time
 import urllib.parse
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from stand_in_server import QuietHandler, serve  # noqa: E402
 
 LIST_PATH = "/cgi-bin/common/scores/Scores.fcgi"
 DELETE_PATH = "/cgi-bin/common/scores/ScoresDelete.cgi"
@@ -59,19 +59,7 @@ last_query = ""
 last_delete_query = ""
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-
-    def log_message(self, *args):
-        pass
-
-    def reply(self, body):
-        self.send_response(200)
-        self.send_header("Content-Type", "text/plain")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
-        self.wfile.flush()
+class Handler(QuietHandler):
 
     def do_GET(self):
         global last_query, last_delete_query
@@ -100,17 +88,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             pass
 
 
-class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
 def main():
-    server = Server(("127.0.0.1", 0), Handler)
-    print(server.server_address[1], flush=True)
-    threading.Timer(120, server.shutdown).start()
-    server.serve_forever()
-    sys.exit(0)
+    serve(Handler)
 
 
 if __name__ == "__main__":

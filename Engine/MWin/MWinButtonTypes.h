@@ -1,9 +1,10 @@
 #ifndef MWIN_BUTTON_TYPES_H
 #define MWIN_BUTTON_TYPES_H
 
-// Small enums shared by the controls, the windows and the registries. They live apart from
-// MWinButton.h so that the root object, the texture registry and the windows can name them
-// without pulling in the whole control class.
+// Small enums shared by the controls, the windows and the root object. They live apart from
+// MWinButton.h so that the root object and the windows can name them
+// without pulling in the whole control class. The draw states (_MWinTextureState) belong to
+// the texture registry, MWinTextures.h.
 
 // How a control's text sits in its area (same numbers as EngFont's alignment).
 enum _MWinTextAlign
@@ -11,17 +12,6 @@ enum _MWinTextAlign
     MWIN_TEXT_ALIGN_LEFT = 0,
     MWIN_TEXT_ALIGN_CENTRE = 1,
     MWIN_TEXT_ALIGN_RIGHT = 2
-};
-
-// The four draw states of a texture button or control.
-enum _MWinTextureState
-{
-    MWIN_TEXTURE_STATE_NONE = -1,
-    MWIN_TEXTURE_STATE_NORMAL = 0,
-    MWIN_TEXTURE_STATE_ACTIVE = 1,
-    MWIN_TEXTURE_STATE_PRESSED = 2,
-    MWIN_TEXTURE_STATE_DISABLED = 3,
-    MWIN_NUM_TEXTURE_STATES = 4
 };
 
 // The kind of a control; the numbers are stored in layouts and index the standard slots.

@@ -1,0 +1,8 @@
+# Interface toolkit: the texture and font registries, the range slider, frame, graph and colour
+# picker controls, and the game's skin; their tests.
+target_sources(mwin PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinTextures.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinTexturesButtons.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinTexturesDraw.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinFonts.cpp
+)

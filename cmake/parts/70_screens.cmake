@@ -1,0 +1,7 @@
+# The screen machinery (indexed list, screen registry, screen manager) in the toolkit, and the
+# game's screen set, layouts and controllers; their tests.
+target_sources(mwin PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/EngIndexedList.cpp
+)
+
+tarvo_test(mwin_indexed_list_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/EngIndexedListTest.cpp LIBS mwin)

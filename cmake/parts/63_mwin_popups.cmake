@@ -1,0 +1,15 @@
+# Interface toolkit: scrollbars, the formatted-text control, popups, the tab panel and the
+# on-screen keyboard; their tests.
+target_sources(mwin PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScrollbar.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScrollbarInput.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScrollbarDraw.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScriptButtonParagraphs.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Modules/KeyInputRules.cpp
+)
+
+tarvo_test(mwin_popup_rules_tests
+  SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinScriptButtonParagraphsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Multi_Engine/Modules/KeyInputRulesTest.cpp
+  LIBS mwin)

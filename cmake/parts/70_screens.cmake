@@ -2,6 +2,8 @@
 # game's screen set, layouts and controllers; their tests.
 target_sources(mwin PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/MWin/EngIndexedList.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/EngScreens.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScreens.cpp
 )
 
 tarvo_test(mwin_indexed_list_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/EngIndexedListTest.cpp LIBS mwin)

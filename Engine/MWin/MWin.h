@@ -148,6 +148,78 @@ public:
 	MWinCollection* PopupGetCollection() { return m_popup.collection; }
 	_MWinPopupState* GetPopupState() { return &m_popup; }
 
+	// Showing a popup: 1 when it shows, 0 when it was not built (the callback is then not called).
+	// Title and text may be null or empty; the callback may be null.
+	char PopupMessage(const char* title, const char* text, MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupMessage(const char* title, const char* text);
+	char PopupMessage(const char* text);
+	char PopupMessagePrintf(MWIN_POPUP_CALLBACK cb, void* user, const char* title, const char* format, ...)
+	    __attribute__((format(printf, 5, 6)));
+	char PopupErrorMessage(const char* title, const char* text, MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupErrorMessage(const char* title, const char* text);
+	char PopupErrorMessage(const char* text);
+	char PopupOkCancel(const char* title, const char* text, MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupYesNo(const char* title, const char* text, MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupYesNoCancel(const char* title, const char* text, MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupYesNoCancelExtra(const char* title, const char* text, MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupGetText(const char* title, const char* text, MWinCharArray* buffer, int max_length,
+	                  MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupPanel(const char* title, const char* text, int entries, int entries_per_page, float w, float h,
+	                MWIN_STR_CB strings, char ok_kind, MWIN_POPUP_INT_P* selection, MWIN_POPUP_SEL_CB sel_cb,
+	                MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupScript(const char* title, const char* text, char* script_text, const char* texbut, float w, float h,
+	                 char ok_kind, char cancel_kind, char no_button, MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupNotice(const char* title, const char* text);
+	// Blocking notices: they draw and present frames themselves.
+	void PopupNoticeForTime(const char* title, const char* text, double seconds, char fade);
+	void PopupNoticeShowItAndRemoveIt(const char* title, const char* text);
+
+	// Closing and the open popup.
+	char PopupTurnOffAndCallOkCB();
+	char PopupTurnOffAndCallCancelOrNoCB();
+	void PopupRemoveMessageAfterTime(double seconds);
+	void PopupSetTransparency(float alpha);
+	void PopupSetWindowYPos(float y);
+
+	// The popups' look: an empty id keeps the current one, a float below 0 keeps its value.
+	void PopupSetupTexturesAndFonts(const char* window_texbut, const char* title_texbut, const char* title_font,
+	                                const char* button_texbut, const char* button_font, float button_r,
+	                                float button_b, float button_g, float button_a, float button_scale_x,
+	                                float button_scale_y, float title_r, float title_b, float title_g, float title_a,
+	                                float title_scale_x, float title_scale_y, EngInt32 title_align);
+	void PopupSetupTexturesAndFonts(const char* window_texbut, const char* title_texbut, const char* title_font,
+	                                const char* button_texbut, const char* button_font);
+	void PopupSetupTexturesAndFonts(const char* window_texbut, const char* texbut, const char* font);
+
+	// Box and button sizes: a value above 0 is set, -2 restores the device class's standard.
+	void PopupSetupButtonSizesDesktop(float base_width, float min_width, float button_width, float button_height);
+	void PopupSetupButtonWidthsDesktop(float button_width);
+	void PopupSetupButtonSizesMobile(float portrait_base, float portrait_min, float landscape_base,
+	                                 float landscape_min, float portrait_button_width, float portrait_button_height,
+	                                 float landscape_button_width, float landscape_button_height);
+	void PopupSetupButtonWidthsMobile(float portrait_width, float landscape_width);
+	void PopupSetupButtonWidths(float desktop_width, float portrait_width, float landscape_width);
+	void PopupMakeButtonsWide();
+	void PopupMakeButtonsExtraWide();
+	void PopupRestoreButtonWidths();
+	void PopupSetDefaultBoxAndButtonSizesDesktop(float base, float min, float button_width, float button_height);
+	void PopupSetDefaultBoxAndButtonSizesMobile(const float sizes[16]);
+
+	// For the next popup only.
+	void PopupSetSizeOfBoxForNextPopup(float w, float h);
+	void PopupSetGoodColoursForNextPopup();
+	void PopupSetErrorColoursForNextPopup();
+	void PopupDontLetNextPopupDarkenScreen();
+	void PopupChangeButtonTextsForNextPopup(const char* ok, const char* cancel);
+	void PopupChangeButtonTextsForNextPopup(const char* ok, const char* no, const char* cancel);
+	void PopupChangeButtonTextsForNextPopup(const char* ok, const char* no, const char* cancel, const char* extra);
+
+	// The on-screen keyboard that replaces the text-entry popup on handheld and tablet devices.
+	void PopupGetTextSetType_Mobile(EngInt32 edit_type, char hide_text, char first_letter_caps);
+	char PopupGetText_Mobile(const char* title, const char* text, MWinCharArray* buffer, int max_length,
+	                         MWIN_POPUP_CALLBACK cb, void* user);
+	char PopupRenderFullScreenTextEntryMobile(char only_asking);
+
 	// The colour picker's hue table (filled with the graphics objects).
 	float m_hue_table[256][3];
 

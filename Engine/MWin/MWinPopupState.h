@@ -1,10 +1,34 @@
-// The popup's state, kept inside MWin (one popup at a time).
+// The popup's state, kept inside MWin (one popup at a time), and the popup's callback forms.
 #ifndef MWIN_POPUP_STATE_H
 #define MWIN_POPUP_STATE_H
 
 #include "Engine/MWin/MWinID.h"
 
 #define MWIN_POPUP_BUTTON_TEXT_SIZE 64
+#define MWIN_POPUP_MESSAGE_PRINTF_SIZE 1024
+#define MWIN_POPUP_TITLE_LIMIT 255  // a longer title counts as none
+
+// Ids of the popup's collection, window and controls.
+#define MWIN_POPUP_COLLECTION_ID "MWIN_POPUP"
+#define MWIN_POPUP_WINDOW_ID "MWIN_POPUP_WIN"
+#define MWIN_POPUP_TEMP_WINDOW_ID "MWIN_POPUP_WIN_TEMP"
+
+// Result codes handed to the popup's callback.
+enum _MWinPopupResult
+{
+	MWIN_POPUP_RESULT_CANCEL = 0,  // also the Cancel button reading "No"
+	MWIN_POPUP_RESULT_OK = 1,      // also the OK button reading "Yes"
+	MWIN_POPUP_RESULT_NO = 2,      // the separate No button
+	MWIN_POPUP_RESULT_EXTRA = 3,
+};
+
+// A list popup's selection; the int the list popup binds its selection to; the text-entry
+// popup's buffer.
+typedef void (*MWIN_POPUP_SEL_CB)(MWin* mwin, int entry, void* user);
+typedef int* MWIN_POPUP_INT_P;
+typedef char MWinCharArray;
+// The item text of a list entry (the same form as the controls' string callback).
+typedef const char* (*MWIN_STR_CB)(int index, MWinButton* button, void* user);
 
 // Sizes of one device class: base and minimum box width, button width and height.
 struct MWinPopupSizes
@@ -41,8 +65,9 @@ struct _MWinPopupState
 	MWinCollection* collection;
 	MWinWindow* window;
 	MWinButton *msg, *ok, *cancel, *no, *extra, *list;
-	void (*sel_cb)(MWin* mwin, int entry, void* user);
+	MWIN_POPUP_SEL_CB sel_cb;
 	MWinButton* script;
+	MWinButton* text_edit;
 };
 
 #endif

@@ -6,3 +6,8 @@ target_sources(mwin PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinTexturesDraw.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinFonts.cpp
 )
+
+# The game's skin belongs to the screens' library; the game object calls it at start-up.
+target_sources(tarvo_screens PRIVATE
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Main/TarvoMWinMain.cpp
+)

@@ -8,6 +8,9 @@
 #include <math.h>
 #include <stdlib.h>
 
+_ColourRGBA eng_good_colour = {0.4f, 1.0f, 0.4f, 1.0f};
+_ColourRGBA eng_bad_colour = {1.0f, 0.3f, 0.3f, 1.0f};
+
 static float WithRandomSign(float value, char random_sign)
 {
 	if (random_sign && (rand() & 1))

@@ -114,4 +114,8 @@ char EngMiscUpdateBlendVar(_EngMiscBlendVar *var);
 float EngMiscSetupTraverseVar(_EngMiscTraverseVar *var, EngMiscTraverseType type, float speed);
 float EngMiscTraverseVarTick(_EngMiscTraverseVar *var, char *cycled);
 
+// The engine's colours for good news and for errors (the toolkit's popups use them).
+extern _ColourRGBA eng_good_colour;
+extern _ColourRGBA eng_bad_colour;
+
 #endif

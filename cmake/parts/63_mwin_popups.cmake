@@ -5,6 +5,11 @@ target_sources(mwin PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScrollbarInput.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScrollbarDraw.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScriptButtonParagraphs.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopup.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopupBuild.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopupShow.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopupLook.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopupKeyboard.cpp
   ${CMAKE_SOURCE_DIR}/Multi_Engine/Modules/KeyInputRules.cpp
 )
 

@@ -6,4 +6,12 @@ target_sources(mwin PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScreens.cpp
 )
 
+target_sources(tarvo_screens PRIVATE
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/TarvoLayout.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/AboutCollectionController.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/MainCollectionController.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/AboutCC.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/MainCC.cpp
+)
+
 tarvo_test(mwin_indexed_list_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/EngIndexedListTest.cpp LIBS mwin)

@@ -1,0 +1,91 @@
+#include "ALL/MWin/Control/MainCC.h"
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngMain.h"
+#include "Engine/ALL/EngMiscSystem.h"
+#include "Engine/ALL/EngMiscValues.h"
+#include "Engine/MWin/MWinButton.h"
+#include "Multi_Engine/Misc/Various.h"
+#include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/SettingsClass.h"
+#include "ALL/Source/Main/TarvoScreens.h"
+#include "ALL/Source/Main/UsersClass.h"
+
+void MainCC::StartingCB(void*)
+{
+	UserRecord* driver = m_game->current_driver;
+	if (driver->licence_news)
+	{
+		// The licence text lies over these three.
+		Games->Hide();
+		About->Hide();
+		Driver->Hide();
+	}
+	else
+		LUpdate->Hide();
+	// The driving test and its gate come with the driver screens; until then every mode is open.
+	Test->Hide();
+	StatsBg->Hide();
+	CurLevel->Hide();
+	CurClass->Hide();
+}
+
+void MainCC::TickCB()
+{
+	static float throb_angle = 0.0f;
+	if (!m_game->current_driver->licence_news || !LUpdate) return;
+	float t = EngMiscThrobEffect(&throb_angle, 2.0f * eng_main_frames_per_second, nullptr) * 0.5f + 0.5f;
+	LUpdate->SetTextColour(0.3f * t, t, 0.5f * t, 1.0f);
+}
+
+char MainCC::ButtonsCallback(MWinButton* button, _MWinButtonCallbackInfo*)
+{
+	if (button == ViewLicense) ViewLicenseCB();
+	else if (button == TimeTrial) TimeTrialCB();
+	else if (button == QuickRace) QuickRaceCB();
+	else if (button == Champ) ChampCB();
+	else if (button == Options) OptionsCB();
+	else if (button == About) AboutCB();
+	else if (button == Games) OtherGamesCB();
+	else if (button == Driver) DriverCB();
+	else if (button == HomePage) HomePageCB();
+	else if (button == Forums) ForumsCB();
+	else if (button == Exit) ExitCB();
+	else return 0;
+	return 1;
+}
+
+void MainCC::ViewLicenseCB() { m_screens->GotoScreen(LICENSE_SCREEN_ID, nullptr); }
+void MainCC::TimeTrialCB() { m_screens->GotoScreen(TTRIAL_SCREEN_ID, nullptr); }
+void MainCC::ChampCB() { m_screens->GotoScreen(C_LOAD_SCREEN_ID, nullptr); }
+void MainCC::OptionsCB() { m_screens->GotoScreen(OPTIONS_SCREEN_ID, nullptr); }
+void MainCC::AboutCB() { m_screens->GotoScreen(ABOUT_SCREEN_ID, nullptr); }
+void MainCC::OtherGamesCB() { m_screens->GotoScreen(GAME_ADS_SCREEN_ID, nullptr); }
+
+void MainCC::QuickRaceCB()
+{
+	// Until the quick-race set-up screen exists, the button runs the game's own quick race.
+	m_game->StartQuickRace();
+}
+
+void MainCC::DriverCB()
+{
+	m_game->users->SaveMainUser();
+	m_game->settings->Save();
+	m_screens->GotoScreen(USERS_SCREEN_ID, nullptr);
+}
+
+void MainCC::HomePageCB()
+{
+	VariousGoOnlineToBrindlecot(m_mwin, nullptr, "/tarvo/index.html", 0, 0, 1, 1);
+}
+
+void MainCC::ForumsCB()
+{
+	VariousGoOnlineToBrindlecot(m_mwin, nullptr, "/tarvo/forum/index.html", 0, 0, 1, 1);
+}
+
+void MainCC::ExitCB()
+{
+	EngMiscCloseProgram();
+}

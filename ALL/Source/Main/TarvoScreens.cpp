@@ -1,0 +1,87 @@
+// The game's screen set.
+#include "ALL/Source/Main/TarvoScreens.h"
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngWindow.h"
+#include "Engine/MWin/MWin.h"
+#include "Engine/MWin/MWinDesktop.h"
+#include "ALL/MWin/Control/AboutCC.h"
+#include "ALL/MWin/Control/MainCC.h"
+#include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/Music.h"
+
+unsigned int USERS_SCREEN_ID = ENG_FOUR_CHAR_ID('U', 'S', 'E', 'R');
+unsigned int USERS_LOAD_SCREEN_ID = ENG_FOUR_CHAR_ID('U', 'L', 'O', 'D');
+unsigned int MAIN_SCREEN_ID = ENG_FOUR_CHAR_ID('M', 'A', 'I', 'N');
+unsigned int LICENSE_SCREEN_ID = ENG_FOUR_CHAR_ID('L', 'I', 'C', 'N');
+unsigned int TTRIAL_SCREEN_ID = ENG_FOUR_CHAR_ID('T', 'T', 'R', 'L');
+unsigned int QUICK_RACE_SCREEN_ID = ENG_FOUR_CHAR_ID('Q', 'R', 'C', 'E');
+unsigned int QUICK_RES_SCREEN_ID = ENG_FOUR_CHAR_ID('Q', 'R', 'E', 'S');
+unsigned int C_LOAD_SCREEN_ID = ENG_FOUR_CHAR_ID('C', 'L', 'O', 'D');
+unsigned int C_NEW_SCREEN_ID = ENG_FOUR_CHAR_ID('C', 'N', 'E', 'W');
+unsigned int C_RACE_SCREEN_ID = ENG_FOUR_CHAR_ID('C', 'R', 'C', 'E');
+unsigned int C_RES_SCREEN_ID = ENG_FOUR_CHAR_ID('C', 'R', 'E', 'S');
+unsigned int OPTIONS_SCREEN_ID = ENG_FOUR_CHAR_ID('O', 'P', 'T', 'S');
+unsigned int CONTROLS_SCREEN_ID = ENG_FOUR_CHAR_ID('C', 'T', 'R', 'L');
+unsigned int PAUSE_SCREEN_ID = ENG_FOUR_CHAR_ID('P', 'A', 'U', 'S');
+unsigned int ABOUT_SCREEN_ID = ENG_FOUR_CHAR_ID('A', 'B', 'O', 'U');
+
+TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), game(game_in)
+{
+	DebugAssertAlt(game != nullptr, ENG_FUNC, "No game_p");
+	main_cc = new MainCC(this, mwin, game);
+	about_cc = new AboutCC(this, mwin, game);
+}
+
+TarvoScreens::~TarvoScreens()
+{
+	RemoveAllScreens();
+	delete main_cc;
+	main_cc = nullptr;
+	delete about_cc;
+	about_cc = nullptr;
+}
+
+char TarvoScreens::SetupProgramScreens()
+{
+	char ok = 1;
+	if (!AddScreen(MAIN_SCREEN_ID, main_cc)) ok = 0;
+	if (!AddScreen(ABOUT_SCREEN_ID, about_cc)) ok = 0;
+	// The driver screens are not built yet: the menus start on the main menu.
+	SetCurrentScreen(MAIN_SCREEN_ID);
+	return ok;
+}
+
+void TarvoScreens::PreScreensStartCB()
+{
+	game->CreateMenuGraphics();
+	game->music->TurnOn();
+	if (eng_main_window) eng_main_window->TurnOnCursor();
+}
+
+void TarvoScreens::PreScreenChangeCB()
+{
+	MWin* mwin = GetMWin();
+	if (mwin && mwin->GetDesktop()) mwin->GetDesktop()->RemoveAllCollections();
+}
+
+void TarvoScreens::PostScreensFinishCB()
+{
+	if (eng_main_window) eng_main_window->TurnOffCursor();
+	game->music->TurnOff();
+}
+
+void TarvoScreens::PostScreenChangeCB(int)
+{
+	if (GetMWin()) GetMWin()->ButtonsChanged();
+}
+
+char TarvoScreens::CreateGraphics()
+{
+	// The cross-promotion screen, the only one with graphics of its own, is not built yet.
+	return 1;
+}
+
+void TarvoScreens::DestroyGraphics()
+{
+}

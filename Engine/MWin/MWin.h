@@ -220,6 +220,9 @@ public:
 	                         MWIN_POPUP_CALLBACK cb, void* user);
 	char PopupRenderFullScreenTextEntryMobile(char only_asking);
 
+	// The colour pickers' shared textures and hue table, made and dropped with the graphics objects.
+	void ColourCreateGraphics();
+	void ColourDestroyGraphics();
 	// The colour picker's hue table (filled with the graphics objects).
 	float m_hue_table[256][3];
 

@@ -8,6 +8,8 @@ target_sources(mwin PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonRange.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinFrameButton.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinGraph.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinColour.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinColourInput.cpp
 )
 
 # The game's skin belongs to the screens' library; the game object calls it at start-up.

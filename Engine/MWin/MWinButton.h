@@ -104,6 +104,8 @@ enum _MWinButtonVariableType
     MWIN_VAR_STRING = 13,
 };
 
+#define MWIN_VAR_BIT(kind) (1u << (kind))
+
 // A control's bound variable. A new registration changes the kind and its own pointer; the
 // pointers of other types from earlier registrations stay.
 struct _MWinButtonVariable
@@ -129,6 +131,17 @@ struct _MWinButtonVariable
     float* float_high_p;
     _ColourRGB* colour_p;
     char* string_p;
+    int string_size;  // the string buffer's size, so that writing back stays inside it
+};
+
+// Where a control lived (collection, window and control ids and the toolkit), so that after a
+// call-out it can be looked up again instead of trusting a pointer that may dangle.
+struct _MWinButtonExistCheck
+{
+    MWinID collection_id;
+    MWinID window_id;
+    MWinID button_id;
+    MWin* mw;
 };
 
 // One draw state's custom background picture.
@@ -655,6 +668,7 @@ public:
     char m_te_caret_visible;
     char m_te_caret_mode;
     char* m_te_buffer;
+    int m_te_buffer_size;  // bytes allocated; the maximum length may change while editing
     int m_te_caret_pos;
     int m_te_max_length;
     _MWinButtonTextEditType m_te_type;
@@ -831,11 +845,32 @@ public:
     int m_lang_token_num;
     int m_lang_num_sub_texts;
 
+    // A private existence record, for call-outs that must not share the static slots. StillExists
+    // never reads the control itself; a record without a full set of ids cannot be checked and
+    // answers 1.
+    void FillExistCheck(_MWinButtonExistCheck* check);
+    static char StillExists(const _MWinButtonExistCheck* check, const MWinButton* button);
+
 protected:
+    _Dimension PictureArea();
+    const char* PanelEntryText(int entry);
+    void PanelEntriesSet(int num, int per_page);
+    int PanelRowState(int row, char before_end);
+    char ListIsKind(const char* function);
+    const char* ListEntryText(int entry);
+    void ListEntriesSet(int num);
+    int ListLimitToShown(int entry);
+    int TextEditRoom();
+    char TextEditRegisterNumber(int value, int num_chars_plus_one);
+    void TextEditPerKeyCallback();
     void ResetFields();
+    void RedrawNeeded();
     void RecomputeBackColour();
     const char* GetItemText(MWIN_STR_CB cb, const char** strings, char from_token, int num, int item);
-    void WriteRegisteredVariableInt(int value, char with_16bit, char with_unsigned8, char with_long);
+    // Writes a position or state into the bound variable when its kind is among the given bits
+    // (MWIN_VAR_BIT); reads it back for the kinds 1 to 8.
+    void WriteRegisteredVariableInt(int value, EngUInt32 kinds);
+    int ReadRegisteredVariableInt(char* found);
 
 private:
     static int num_live_buttons;

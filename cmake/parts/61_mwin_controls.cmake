@@ -1,4 +1,15 @@
 # Interface toolkit: the control class MWinButton and its kinds (text field, checkbox and choice,
 # drop-down list, panel, picture and pie), one source per area.
 target_sources(mwin PRIVATE
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButton.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonArea.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonCallback.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonText.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonDraw.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonTextEdit.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonCheckbox.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonChoice.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonList.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonPanel.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonPicture.cpp
 )

@@ -5,6 +5,11 @@ target_sources(mwin PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScrollbarInput.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScrollbarDraw.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScriptButtonParagraphs.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScriptButton.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinScriptButtonDraw.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinTabPanel.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinTabPanelSelect.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinTabPanelDraw.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopup.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopupBuild.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopupShow.cpp

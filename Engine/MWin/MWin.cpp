@@ -13,6 +13,7 @@
 #include "Engine/MWin/MWinCollection.h"
 #include "Engine/MWin/MWinDesktop.h"
 #include "Engine/MWin/MWinFonts.h"
+#include "Engine/MWin/MWinScreens.h"
 #include "Engine/MWin/MWinTextures.h"
 #include "Engine/MWin/MWinWindow.h"
 
@@ -383,4 +384,26 @@ char MWinCloseProgramCB(char result, void*)
 	if (result == 0 && eng_main_program)
 		eng_main_program->Exit();
 	return 1;
+}
+
+char MWin::AreScreensOn()
+{
+	if (!m_screens || !IsOn())
+		return 0;
+	return m_screens->AreOn();
+}
+
+EngUInt32 MWin::GetCurrentScreen()
+{
+	return m_screens ? m_screens->GetCurrentScreen() : 0;
+}
+
+EngUInt32 MWin::GetPreviousScreen()
+{
+	return m_screens ? m_screens->GetPreviousScreen() : 0;
+}
+
+EngUInt32 MWin::GetFromScreen()
+{
+	return m_screens ? m_screens->GetFromScreen() : 0;
 }

@@ -15,3 +15,6 @@ target_sources(tarvo_screens PRIVATE
 )
 
 tarvo_test(mwin_indexed_list_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/EngIndexedListTest.cpp LIBS mwin)
+tarvo_test(mwin_screens_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinScreensTest.cpp ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp
+  LIBS mwin)

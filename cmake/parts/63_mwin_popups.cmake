@@ -23,3 +23,11 @@ tarvo_test(mwin_popup_rules_tests
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinScriptButtonParagraphsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/Multi_Engine/Modules/KeyInputRulesTest.cpp
   LIBS mwin)
+
+# The controls and popups in a real window, on an X server of the test program's own (the popups
+# move the pointer).
+tarvo_test(mwin_popup_gl_tests
+  SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinScrollbarTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/OwnXServerEnvironment.cpp
+  LIBS mwin tarvo_gl_test_support LABELS gl)

@@ -788,7 +788,7 @@ char MWinButton::HandleKeyDown(int key)
     default:
         break;
     }
-    if (!DoWeStillExist(MWIN_EXIST_SLOT_KEYS))
+    if (!DoesButtonStillExist(this, MWIN_EXIST_SLOT_KEYS))
         return handled;
     return PostHandleKeyDown(key, handled);
 }

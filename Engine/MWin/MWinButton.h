@@ -278,6 +278,9 @@ public:
     char CallCallback();
     void FillStillExistsCheckInfo(char slot);
     char DoWeStillExist(char slot);
+    // The same for a control a call-out may have freed: takes the pointer as a value, so no
+    // member of a freed control is touched (not even its type, which a member call checks).
+    static char DoesButtonStillExist(const MWinButton* button, char slot);
 
     // ---- Bound variables ----
     char RegisterCharVariable(char* var);

@@ -143,7 +143,7 @@ char MWinButton::CallCallback(_MWinButtonCallbackInfo* info)
         if (!colour_link)
         {
             // The controller may have switched screens and deleted this control.
-            if (!DoWeStillExist(MWIN_EXIST_SLOT_CALLBACK))
+            if (!DoesButtonStillExist(this, MWIN_EXIST_SLOT_CALLBACK))
                 return 0;
             if (handled && m_type == MWIN_BUTTON_TYPE_PUSH)
                 m_mw->PlaySound(MWIN_SOUND_PRESS);
@@ -166,7 +166,7 @@ char MWinButton::CallCallback(_MWinButtonCallbackInfo* info)
     else
         return 0;
 
-    if (!DoWeStillExist(MWIN_EXIST_SLOT_CALLBACK))
+    if (!DoesButtonStillExist(this, MWIN_EXIST_SLOT_CALLBACK))
         return 0;
     if (m_type == MWIN_BUTTON_TYPE_PUSH && m_mw)
         m_mw->PlaySound(MWIN_SOUND_PRESS);
@@ -212,6 +212,11 @@ void MWinButton::FillStillExistsCheckInfo(char slot)
 
 char MWinButton::DoWeStillExist(char slot)
 {
+    return DoesButtonStillExist(this, slot);
+}
+
+char MWinButton::DoesButtonStillExist(const MWinButton* button, char slot)
+{
     if (slot < 0 || slot >= MWIN_BUTTON_NUM_EXIST_SLOTS)
     {
         DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_INTERNAL);
@@ -230,7 +235,7 @@ char MWinButton::DoWeStillExist(char slot)
     if (!check->mw->IsOn())
         return 0;
     MWinButton* found = check->mw->GetButtonFromIDs(check->collection_id, check->window_id, check->button_id, 0);
-    return found == this && found->AreWeStillCreatedOk();
+    return found == button && found->AreWeStillCreatedOk();
 }
 
 // ---- Bound variables ----

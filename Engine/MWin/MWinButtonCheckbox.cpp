@@ -1,7 +1,6 @@
 // MWinButton checkbox (kind 8): an on/off state drawn as a box beside the control's text.
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFont.h"
-#include "Engine/ALL/EngWindow.h"
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinButton.h"
 #include "Engine/MWin/MWinTextures.h"
@@ -78,23 +77,15 @@ char MWinButton::CheckboxHandleKeyPress(int)
     return 0;
 }
 
-// The box's width, margin and gap, widened with the window when it auto-resizes on a wide screen.
-static float CheckboxRatio(MWinWindow* window)
-{
-    if (window && window->GetAutoResizeFlag() && eng_main_window_x_widescreen_ratio != 1.0f)
-        return eng_main_window_x_widescreen_ratio;
-    return 1.0f;
-}
-
 void MWinButton::CheckboxRenderButton(_MWinTextureState state)
 {
     MWinLayoutSettings* layout = GetLayoutSettings();
     if (!m_mw || !m_mw->GetTextures() || !layout)
         return;
-    float ratio = CheckboxRatio(m_window);
-    float bw = layout->checkbox_width * ratio;
-    float m = layout->checkbox_margin * ratio;
-    float g = layout->checkbox_gap * ratio;
+    // The working layout record has already widened these for a wide screen: no second ratio.
+    float bw = layout->checkbox_width;
+    float m = layout->checkbox_margin;
+    float g = layout->checkbox_gap;
     float bh = layout->checkbox_height;
     const _Dimension& a = m_actual_area;
     float x;
@@ -131,7 +122,7 @@ void MWinButton::CheckboxRenderText(_MWinTextureState)
     EngFont* font = GetTextFont();
     if (!layout || !font || !HasText(0))
         return;
-    float o = (layout->checkbox_width + layout->checkbox_margin + layout->checkbox_gap) * CheckboxRatio(m_window);
+    float o = layout->checkbox_width + layout->checkbox_margin + layout->checkbox_gap;
     _Dimension saved = m_actual_area;
     switch (m_align)
     {

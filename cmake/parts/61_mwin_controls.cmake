@@ -13,3 +13,10 @@ target_sources(mwin PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonPanel.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinButtonPicture.cpp
 )
+
+# The controls without a graphics device.
+tarvo_test(mwin_controls_tests
+  SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp
+  LIBS mwin)

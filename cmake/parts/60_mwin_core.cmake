@@ -40,3 +40,16 @@ function(mwin_core_enable_subclasses)
     TARGET_DIRECTORY mwin PROPERTIES COMPILE_DEFINITIONS "${defs}")
 endfunction()
 cmake_language(DEFER CALL mwin_core_enable_subclasses)
+
+tarvo_test(mwin_core_tests
+  SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinIDTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinSettingsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinMessageTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinDesktopTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinWindowTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinGroupTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinInputTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/EngScrollerTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp
+  LIBS mwin)

@@ -71,7 +71,10 @@ char MWinTextures::DrawTextureButton(int num, _MWinTextureState state, float x, 
             v_caps = (2 * ch < h) ? 1 : 0;
         }
     }
-    if (EngLayoutsIsPortrait(m_mwin->GetScreenLayout()))
+    // Only the handheld and tablet portrait layouts: the engine's own portrait test counts the
+    // desktop as portrait too.
+    const _EngLayout layout = m_mwin->GetScreenLayout();
+    if (layout == ENG_LAYOUT_HANDHELD_PORTRAIT || layout == ENG_LAYOUT_TABLET_PORTRAIT)
         cw *= 2.4f;
 
     const _ColourRGBA col = MWinTexButColour(st, colour);

@@ -138,7 +138,7 @@ char MWin::CreateGraphicsObjects()
 		ok = 0;
 	if (!CreateBgClearImage())
 		ok = 0;
-	// The colour picker's textures are the colour picker's own; it creates them on use.
+	ColourCreateGraphics();
 	ButtonsChanged();
 	return ok;
 }
@@ -151,6 +151,7 @@ void MWin::DestroyGraphicsObjects()
 		m_fonts->DestroyGraphicsObjects();
 	if (m_desktop)
 		m_desktop->DestroyGraphicsObjects();
+	ColourDestroyGraphics();
 	m_bg_texture.Destroy();
 	m_bg_texture_file[0] = 0;
 }

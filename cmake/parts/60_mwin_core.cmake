@@ -22,25 +22,6 @@ target_sources(mwin PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/MWin/EngScroller.cpp
 )
 
-# The group adds the subclass controls whose code is in the build (checked once every fragment
-# has added its sources).
-function(mwin_core_enable_subclasses)
-  get_target_property(sources mwin SOURCES)
-  set(defs "")
-  foreach(pair "MWinScrollbar.cpp=SCROLLBAR" "MWinTabPanel.cpp=TAB_PANEL" "MWinScriptButton.cpp=SCRIPT_BUTTON"
-               "MWinColour.cpp=COLOUR" "MWinGraph.cpp=GRAPH" "MWinFrameButton.cpp=FRAME_BUTTON")
-    string(REPLACE "=" ";" parts ${pair})
-    list(GET parts 0 file)
-    list(GET parts 1 flag)
-    if(sources MATCHES "Engine/MWin/${file}")
-      list(APPEND defs MWIN_BUILD_${flag})
-    endif()
-  endforeach()
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/Engine/MWin/MWinGroupSubclasses.cpp
-    TARGET_DIRECTORY mwin PROPERTIES COMPILE_DEFINITIONS "${defs}")
-endfunction()
-cmake_language(DEFER CALL mwin_core_enable_subclasses)
-
 tarvo_test(mwin_core_tests
   SOURCES
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinIDTest.cpp

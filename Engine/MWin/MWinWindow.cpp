@@ -39,6 +39,22 @@ const char* TitleButtonTexBut(MWin* mwin, const char* id)
 	return num >= 0 ? textures->GetIDFromTexButNum(num, 1) : id;
 }
 
+// The title font update runs every frame: set a title-bar button's text only when it changes.
+void SetTitleBarButtonText(MWinButton* button, const char* token, const char* text)
+{
+	if (token[0])
+	{
+		if (!button->HasLanguageToken() || strcmp(button->GetLanguageToken(), token) != 0)
+			button->SetTextLanguageToken(token);
+		return;
+	}
+	const char* current = button->GetTextP();
+	const char* wanted = text[0] ? text : nullptr;
+	if ((!wanted && (!current || !current[0])) || (wanted && current && strcmp(current, wanted) == 0))
+		return;
+	button->SetText(wanted);
+}
+
 int LookUpToken(const char* token)
 {
 	if (!token || !token[0] || !EngLangTokenExists(token))
@@ -597,10 +613,7 @@ void MWinWindow::UpdateHideAndExtraButtons(char recreate_hide, char recreate_ext
 		}
 		PlaceTitleBarButton(m_hide_button, hide_x, y, bw, bh, text_scale);
 		m_hide_button->SetTextColour(&m_title_colour);
-		if (m_info.hide_button_token[0])
-			m_hide_button->SetTextLanguageToken(m_info.hide_button_token);
-		else
-			m_hide_button->SetText(m_info.hide_button_text[0] ? m_info.hide_button_text : nullptr);
+		SetTitleBarButtonText(m_hide_button, m_info.hide_button_token, m_info.hide_button_text);
 	}
 	if (m_info.has_extra_button)
 	{
@@ -622,10 +635,7 @@ void MWinWindow::UpdateHideAndExtraButtons(char recreate_hide, char recreate_ext
 		PlaceTitleBarButton(m_extra_button, x, ey, w, h, text_scale * k);
 		if (!m_extra_button->HasTextColour())
 			m_extra_button->SetTextColour(&m_title_colour);
-		if (m_info.extra_button_token[0])
-			m_extra_button->SetTextLanguageToken(m_info.extra_button_token);
-		else
-			m_extra_button->SetText(m_info.extra_button_text[0] ? m_info.extra_button_text : nullptr);
+		SetTitleBarButtonText(m_extra_button, m_info.extra_button_token, m_info.extra_button_text);
 	}
 }
 

@@ -18,5 +18,9 @@ target_sources(mwin PRIVATE
 tarvo_test(mwin_controls_tests
   SOURCES
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonTextEditTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonChoiceTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonListTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonPanelTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp
   LIBS mwin)

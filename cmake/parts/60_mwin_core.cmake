@@ -34,3 +34,6 @@ tarvo_test(mwin_core_tests
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/EngScrollerTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp
   LIBS mwin)
+tarvo_test(mwin_core_gl_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinRootDrawTest.cpp
+  LIBS mwin tarvo_gl_test_support LABELS gl)

@@ -14,6 +14,7 @@ MWinRouteGuard::MWinRouteGuard(MWin* mwin, MWinCollection* collection, MWinWindo
 	m_desktop = mwin ? mwin->GetDesktop() : nullptr;
 	m_collection[0] = 0;
 	m_window[0] = 0;
+	m_window_address = window;
 	if (collection)
 		MWinCopyID(m_collection, collection->GetID());
 	if (window)
@@ -30,7 +31,12 @@ MWinCollection* MWinRouteGuard::Collection() const
 MWinWindow* MWinRouteGuard::Window() const
 {
 	MWinCollection* collection = Collection();
-	return collection ? collection->GetWindowFromID(m_window, 0) : nullptr;
+	if (!collection)
+		return nullptr;
+	// Still in the list it was in (windows may share an id), else whichever now has the id.
+	if (collection->IsWindowInList(m_window_address))
+		return const_cast<MWinWindow*>(m_window_address);
+	return collection->GetWindowFromID(m_window, 0);
 }
 
 char MWinRouteGuard::HasButton(const MWinButton* button) const

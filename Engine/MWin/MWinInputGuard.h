@@ -24,6 +24,8 @@ private:
 	MWinDesktop* m_desktop;
 	MWinID m_collection;
 	MWinID m_window;
+	const MWinWindow* m_window_address; // compared only, never read
+
 };
 
 // Whether a control is in any group of the window (by address only).

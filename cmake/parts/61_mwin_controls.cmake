@@ -24,3 +24,14 @@ tarvo_test(mwin_controls_tests
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonPanelTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp
   LIBS mwin)
+
+# The controls drawn and driven in a real window, on an X server of the program's own (the
+# clipboard is the whole server's).
+tarvo_test(mwin_controls_gl_tests
+  SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonGLTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/OwnXServerEnvironment.cpp
+  LIBS mwin tarvo_gl_test_support LABELS gl)
+if(TARGET mwin_controls_gl_tests AND TARGET gamedata)
+  add_dependencies(mwin_controls_gl_tests gamedata)
+endif()

@@ -154,7 +154,8 @@ MWinButton* MWinWindow::GetLastButton()
 	return m_last_group->GetLastButton();
 }
 
-MWinButton* MWinWindow::GetNextButton(MWinButton* button)
+// The control after (or before) one, across to the neighbouring groups; null at the ends.
+static MWinButton* StepAcrossGroups(MWinButton* button, char forwards)
 {
 	if (!button)
 	{
@@ -166,32 +167,24 @@ MWinButton* MWinWindow::GetNextButton(MWinButton* button)
 		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_INTERNAL);
 		return nullptr;
 	}
-	if (button->m_next)
-		return button->m_next;
-	for (MWinGroup* g = button->GetGroup()->GetNext(); g; g = g->GetNext())
-		if (g->GetFirstButton())
-			return g->GetFirstButton();
+	MWinButton* step = forwards ? button->m_next : button->m_prev;
+	if (step)
+		return step;
+	for (MWinGroup* g = forwards ? button->GetGroup()->GetNext() : button->GetGroup()->GetPrev(); g;
+	     g = forwards ? g->GetNext() : g->GetPrev())
+		if (MWinButton* end = forwards ? g->GetFirstButton() : g->GetLastButton())
+			return end;
 	return nullptr;
+}
+
+MWinButton* MWinWindow::GetNextButton(MWinButton* button)
+{
+	return StepAcrossGroups(button, 1);
 }
 
 MWinButton* MWinWindow::GetPrevButton(MWinButton* button)
 {
-	if (!button)
-	{
-		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_BAD_PARAMETERS);
-		return nullptr;
-	}
-	if (!button->GetGroup())
-	{
-		DebugStandardError(ENG_FUNC, DEBUG_STD_ERR_INTERNAL);
-		return nullptr;
-	}
-	if (button->m_prev)
-		return button->m_prev;
-	for (MWinGroup* g = button->GetGroup()->GetPrev(); g; g = g->GetPrev())
-		if (g->GetLastButton())
-			return g->GetLastButton();
-	return nullptr;
+	return StepAcrossGroups(button, 0);
 }
 
 int MWinWindow::GetNumButtons()

@@ -14,20 +14,13 @@
 #include "Engine/MWin/MWinDesktop.h"
 #include "Engine/MWin/MWinGroup.h"
 #include "Engine/MWin/MWinWindow.h"
+#include "tests/Engine/ALL/RenderTestSupport.h"
 
 namespace mwin_test
 {
-inline bool LogContains(const char* text)
-{
-	for (int i = 0; i < DebugGetNumMessages(); i++)
-	{
-		_DebugMsg* m = DebugGetMessage(i);
-		if (m && strstr(m->text, text))
-			return true;
-	}
-	return false;
-}
+using render_test::LogContains;
 
+// How many messages of the in-memory log contain the text.
 inline int LogCount(const char* text)
 {
 	int n = 0;

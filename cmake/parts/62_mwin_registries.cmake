@@ -16,3 +16,19 @@ target_sources(mwin PRIVATE
 target_sources(tarvo_screens PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Main/TarvoMWinMain.cpp
 )
+
+tarvo_test(mwin_registries_tests
+  SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinTexturesTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinFontsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp
+  LIBS mwin)
+tarvo_test(mwin_registries_gl_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinTexturesDrawTest.cpp
+  LIBS mwin tarvo_gl_test_support LABELS gl)
+tarvo_test(tarvo_mwin_skin_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/MWin/Main/TarvoMWinMainTest.cpp
+  LIBS tarvo_screens tarvo_gl_test_support LABELS gl)
+if(TARGET tarvo_mwin_skin_tests AND TARGET gamedata)
+  add_dependencies(tarvo_mwin_skin_tests gamedata)
+endif()

@@ -250,3 +250,24 @@ TEST_F(MWinInputTest, InputIsIgnoredWhenSwitchedOffOrDisallowed)
 	EXPECT_EQ(Key(ENG_KEY_TAB), 0);
 	EXPECT_EQ(mwin->ProcessInput((_EngDesktopInputType)9, EngInputParmInt(0), EngInputParmInt(0)), 0);
 }
+
+TEST_F(MWinInputTest, TabStartsEditingATextFieldAndEscapeThenGoesToTheField)
+{
+	MWinButton* back = AddPush(window, "BACK", 10, 10, 50, 20, Record);
+	back->SetEscapeButtonForParentWindow();
+	MWinButton* field =
+	    window->AddButton("FIELD", MWIN_BUTTON_TYPE_TEXTEDIT, "MWIN_TEXBUT_NONE", "", 100, 100, 200, 20, Record, 0, 0);
+	field->TextEditSetup(20);
+	Move(20, 20); // focus on BACK, so that Tab goes on to the field
+	EXPECT_EQ(Key(ENG_KEY_TAB), 1);
+	EXPECT_STREQ(Focused(), "FIELD");
+	ASSERT_TRUE(field->IsTextBeingEditing());
+	EXPECT_TRUE(mwin->IsTextBeingEdited());
+
+	Key(ENG_KEY_ESCAPE);
+	EXPECT_EQ(mwin->GetNumQueuedMessages(), 0) << "Escape belongs to the field while it is edited";
+	EXPECT_FALSE(field->IsTextBeingEditing());
+	mwin->Tick2();
+	for (const std::string& id : called)
+		EXPECT_NE(id, "BACK");
+}

@@ -522,9 +522,12 @@ void MWinCollection::ActivateWindowUnderMouse()
 {
 	_MWinSettings* s = m_mwin->GetSettings();
 	const char saved = s->activate_window_under_mouse;
+	MWinDesktop* desktop = m_desktop;
 	s->activate_window_under_mouse = 1;
 	HandleMouseMove();
 	s->activate_window_under_mouse = saved;
+	if (!desktop || !desktop->IsCollectionInList(this))
+		return; // the pointer handling closed this screen
 	if (GetActiveWindow())
 		return;
 	if (!saved && m_active && GetNumWindows() == 1)

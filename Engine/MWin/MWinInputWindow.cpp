@@ -221,8 +221,9 @@ char MWinWindow::HandleMouseMove()
 
 char MWinWindow::HandleTitleBarButtonRelease(MWinButton* button, char is_hide)
 {
-	MWinDesktop* desktop = m_mwin->GetDesktop();
-	MWinRouteGuard self(m_mwin, m_collection, this);
+	MWin* mwin = m_mwin; // this window may be gone after the controller's call
+	MWinDesktop* desktop = mwin->GetDesktop();
+	MWinRouteGuard self(mwin, m_collection, this);
 	char handled = 0;
 	MWIN_WINDOW_PLAIN_CB plain = is_hide ? m_hide_plain_cb : m_extra_plain_cb;
 	void* user = is_hide ? m_hide_plain_user : m_extra_plain_user;
@@ -239,8 +240,8 @@ char MWinWindow::HandleTitleBarButtonRelease(MWinButton* button, char is_hide)
 		button->FillCallbackInfo(&info);
 		handled = controller->ButtonsCallback(button, &info);
 	}
-	if (handled && m_mwin->IsOn() && self.Window() && m_mwin->GetDesktop() == desktop)
-		m_mwin->PlaySound(MWIN_SOUND_PRESS);
+	if (handled && mwin->IsOn() && self.Window() && mwin->GetDesktop() == desktop)
+		mwin->PlaySound(MWIN_SOUND_PRESS);
 	return 1;
 }
 
@@ -250,7 +251,7 @@ char MWinWindow::WalkControlsForPress(char button, char pressed, char third)
 	std::vector<MWinButton*> order = HitTestOrder(m_last_group);
 	for (MWinButton* b : order)
 	{
-		if (!m_mwin || MWinIsIDEmpty(m_id) || self.Window() != this)
+		if (self.Window() != this || !m_mwin || MWinIsIDEmpty(m_id))
 			return 0;
 		if (!MWinWindowHasButton(this, b) || !b->IsShown())
 			continue;

@@ -382,7 +382,8 @@ void MWinTabPanel::UpdateNumPerPageVar()
 		height *= IS_HANDHELD() ? 0.8f : 0.66f;
 	else if (m_row_size_mode == 3)
 		height *= IS_HANDHELD() ? 0.6f : 0.4f;
-	m_rows_per_page = (int)(m_actual_area.h / height);
+	// The actual area comes through window scaling and may fall a hair short of the height set.
+	m_rows_per_page = (int)(m_actual_area.h / height + 0.001f);
 }
 
 void MWinTabPanel::UpdateColumnWidths()

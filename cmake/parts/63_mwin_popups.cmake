@@ -31,5 +31,6 @@ tarvo_test(mwin_popup_gl_tests
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinScrollbarTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinPopupTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinTabPanelTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinScriptButtonTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/OwnXServerEnvironment.cpp
   LIBS mwin tarvo_gl_test_support LABELS gl)

@@ -390,7 +390,7 @@ public:
 
     // ---- Drawing ----
     void RenderNoPrepare();
-    virtual char RenderOnTopOfOtherButtons();
+    char RenderOnTopOfOtherButtons();
     char PrepareForRender();
     char CropRenderAreaToButtonNew2();
     void RestoreAfterRender();

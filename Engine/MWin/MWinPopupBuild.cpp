@@ -38,8 +38,10 @@ float RatioOrOne(float ratio)
 	return ratio > 0 ? ratio : 1;
 }
 
+} // namespace
+
 // Step 1: the popup's collection, with every other collection deactivated and the screen dimmed.
-MWinCollection* CreateCollection(MWin* mw)
+MWinCollection* MWinPopupCreateCollection(MWin* mw)
 {
 	_MWinPopupState* p = mw->GetPopupState();
 	if (!mw->IsOn())
@@ -83,6 +85,9 @@ MWinCollection* CreateCollection(MWin* mw)
 	p->collection = collection;
 	return collection;
 }
+
+namespace
+{
 
 // A throw-away window and control in the popup's collection, for measuring texts.
 struct TempMeasure
@@ -410,8 +415,10 @@ MWinWindow* BuildWindow(MWin* mw, const MWinPopupRequest* r, MWinPopupLayout* ou
 	return window;
 }
 
+} // namespace
+
 // Step 3: the callback, the pointer setting put aside, the popup on.
-void Complete(MWin* mw, MWIN_POPUP_CALLBACK cb, void* user)
+void MWinPopupComplete(MWin* mw, MWIN_POPUP_CALLBACK cb, void* user)
 {
 	_MWinPopupState* p = mw->GetPopupState();
 	p->callback = cb;
@@ -427,12 +434,11 @@ void Complete(MWin* mw, MWIN_POPUP_CALLBACK cb, void* user)
 	p->menu_disabled = -1;
 	mw->ButtonsChanged();
 }
-} // namespace
 
 char MWinPopupShow(MWin* mw, const MWinPopupRequest* request)
 {
 	_MWinPopupState* p = mw->GetPopupState();
-	if (!CreateCollection(mw))
+	if (!MWinPopupCreateCollection(mw))
 	{
 		// Refused before anything changed, or the collection could not be added: in the second
 		// case the other collections were already deactivated and must come back.
@@ -457,6 +463,6 @@ char MWinPopupShow(MWin* mw, const MWinPopupRequest* request)
 		MWinPopupClose(mw, 1);
 		return 0;
 	}
-	Complete(mw, request->cb, request->user);
+	MWinPopupComplete(mw, request->cb, request->user);
 	return 1;
 }

@@ -43,6 +43,11 @@ struct MWinPopupRequest
 // behind: its collection is removed and the rest of the interface is unlocked again.
 char MWinPopupShow(MWin* mw, const MWinPopupRequest* request);
 
+// The first and last steps on their own, for a popup that builds its own window (the on-screen
+// keyboard): the collection (null when refused), and completing with the callback.
+MWinCollection* MWinPopupCreateCollection(MWin* mw);
+void MWinPopupComplete(MWin* mw, MWIN_POPUP_CALLBACK cb, void* user);
+
 // 0 portrait (and desktop), 1 landscape: which member of the size pairs applies.
 int MWinPopupOrientation(MWin* mw);
 

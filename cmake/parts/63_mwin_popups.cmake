@@ -16,6 +16,7 @@ target_sources(mwin PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopupLook.cpp
   ${CMAKE_SOURCE_DIR}/Engine/MWin/MWinPopupKeyboard.cpp
   ${CMAKE_SOURCE_DIR}/Multi_Engine/Modules/KeyInputRules.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Modules/KeyInputCollectionController.cpp
 )
 
 tarvo_test(mwin_popup_rules_tests
@@ -32,5 +33,6 @@ tarvo_test(mwin_popup_gl_tests
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinPopupTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinTabPanelTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinScriptButtonTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinPopupKeyboardTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/OwnXServerEnvironment.cpp
   LIBS mwin tarvo_gl_test_support LABELS gl)

@@ -5,6 +5,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngFont.h"
+#include "Engine/ALL/EngWhichDevice.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinDesktop.h"
@@ -40,6 +41,9 @@ struct DrawBracket
 void MWin::RenderMain()
 {
 	if (!eng_main_device || !IsOn())
+		return;
+	// On handheld and tablet devices the full-screen keyboard, while up, is all that is drawn.
+	if (IS_MOBILE() && PopupRenderFullScreenTextEntryMobile(1))
 		return;
 	if (!m_desktop)
 	{
@@ -86,6 +90,8 @@ char MWin::RenderPopups()
 {
 	if (!eng_main_device || !IsOn() || !m_popup.collection)
 		return 0;
+	if (IS_MOBILE() && PopupRenderFullScreenTextEntryMobile(0))
+		return 1;
 	if (!m_desktop)
 	{
 		DebugError(ENG_FUNC, "No desktop");

@@ -147,7 +147,7 @@ char MWinButton::RangeGetAcualRangeValues(float* low, float* high) { return Rang
 
 void MWinButton::RangeSetAutoText(char on, char decimal_places, char keep_text_as_prefix)
 {
-    const char* text = GetTextP(0);
+    const char* text = m_text[0];  // an allocated text, empty or not
     m_range_prefix_len = (keep_text_as_prefix && text) ? (int)strlen(text) : 0;
     if (decimal_places < 1 || decimal_places > 3)
     {
@@ -160,7 +160,7 @@ void MWinButton::RangeSetAutoText(char on, char decimal_places, char keep_text_a
 
 void MWinButton::RangeUpdateText()
 {
-    const char* text = GetTextP(0);
+    const char* text = m_text[0];
     if (!m_range_auto_text || !text)
         return;
     const int places = m_range_auto_text - 1;

@@ -78,7 +78,7 @@ void MWinFrameButton::Render()
         return;
     const _ColourRGBA* tint = m_tint_mode ? &m_tint_colour : nullptr;
     const _Dimension a = m_actual_area;
-    const char* text = GetTextP(0);
+    const char* text = HasText(0) ? GetTextP(0) : nullptr;
     if (text)
     {
         CropRenderAreaToWindow();

@@ -21,10 +21,16 @@ tarvo_test(mwin_registries_tests
   SOURCES
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinTexturesTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinFontsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonRangeTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinFrameButtonTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinGraphTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinColourTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp
   LIBS mwin)
 tarvo_test(mwin_registries_gl_tests
-  SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinTexturesDrawTest.cpp
+  SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinTexturesDrawTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinControlsDrawTest.cpp
   LIBS mwin tarvo_gl_test_support LABELS gl)
 tarvo_test(tarvo_mwin_skin_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/MWin/Main/TarvoMWinMainTest.cpp

@@ -22,6 +22,7 @@ tarvo_test(mwin_controls_tests
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonChoiceTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonListTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonPanelTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/Engine/MWin/MWinButtonPictureTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/TestMainHooks.cpp
   LIBS mwin)
 

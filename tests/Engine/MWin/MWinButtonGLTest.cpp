@@ -392,4 +392,18 @@ TEST_F(MWinButtonGLTest, PanelKeysConfirmAndClickEvenWhenTheyCannotMove)
     EXPECT_EQ(p->PanelGetPos(), 3);
     EXPECT_EQ(p->HandleKeyDown('Z'), 0);
 }
+TEST_F(MWinButtonGLTest, QuarterPieIsAWedgeFromNineToTwelve)
+{
+    MWinButton* pie = window->AddButton("Pie", MWIN_BUTTON_TYPE_PIE, "MWIN_TEXBUT_NONE", "", 20, 20, 160, 160);
+    pie->PieSetValuesFloat(0.25f, 1);  // screen 120..280, centre (200, 200)
+    Clear();
+    pie->Render();
+    std::vector<int> wedge = Pixel(160, 160), disk = Pixel(240, 160), below = Pixel(160, 240);
+    EXPECT_GT(wedge[0], 180);  // the wedge's red
+    EXPECT_LT(wedge[1], 130);
+    EXPECT_GT(disk[1], 180);   // the disk's green
+    EXPECT_LT(disk[0], 130);
+    EXPECT_EQ(below, disk);
+    EXPECT_TRUE(IsBlack(125, 125));  // outside the round disk
+}
 }  // namespace

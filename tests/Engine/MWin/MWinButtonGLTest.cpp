@@ -5,6 +5,7 @@
 
 #include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngFont.h"
+#include "Engine/ALL/EngLanguages.h"
 #include "Engine/ALL/EngTga.h"
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Engine/MWin/MWinFonts.h"
@@ -405,5 +406,31 @@ TEST_F(MWinButtonGLTest, QuarterPieIsAWedgeFromNineToTwelve)
     EXPECT_LT(disk[0], 130);
     EXPECT_EQ(below, disk);
     EXPECT_TRUE(IsBlack(125, 125));  // outside the round disk
+}
+TEST_F(MWinButtonGLTest, LanguageTokensSupplyTextsAndItems)
+{
+    ASSERT_TRUE(EngLanguagesInit("Languages", "English", 1));
+    ASSERT_TRUE(EngLanguagesInitAddCommonTextsPath());
+    EngLanguagesInitFinished();
+    MWinButton* b = Push("B", "MWIN_TEXBUT_NONE", "", 10, 10, 100, 20);
+    EXPECT_EQ(b->SetTextLanguageToken("Popup_Cancel"), 1);
+    EXPECT_EQ(b->HasLanguageToken(), 1);
+    EXPECT_EQ(b->GetTextLength(0), 6);
+    b->SetText("Plain");  // a plain text replaces the token's
+    EXPECT_EQ(b->HasLanguageToken(), 0);
+
+    MWinButton* c = window->AddButton("C", MWIN_BUTTON_TYPE_CHOICE, "MWIN_TEXBUT_NONE", "", 10, 40, 100, 20);
+    c->ChoiceSetStringsLanguageToken(2, "Common_OffOnList");
+    c->ChoiceUseArrows(1, 0);
+    c->ChoiceSetSel(1);
+    EXPECT_STREQ(c->GetTextP(), "On");
+    c->ChoiceSetSel(0);
+    EXPECT_STREQ(c->GetTextP(), "Off");
+
+    MWinButton* l = window->AddButton("L", MWIN_BUTTON_TYPE_LIST, "MWIN_TEXBUT_NONE", "", 10, 70, 100, 20);
+    l->ListSetStringsLanguageToken(2, "Common_OffOnList");
+    l->ListSetPos(1);
+    EXPECT_STREQ(l->ListGetString(), "On");
+    EngLanguagesExit();
 }
 }  // namespace

@@ -291,13 +291,6 @@ void MWinScriptButton::GetSideBarDimensions()
 		m_scrollbar->Hide();
 }
 
-char MWinScriptButton::IsScrollbarUnderPointer()
-{
-	return (m_scrollbar && m_scrollbar->IsShown() && m_mw->IsMouseViewportCursorInArea(m_scrollbar->GetActualArea()))
-	           ? 1
-	           : 0;
-}
-
 void MWinScriptButton::PositionUpdated()
 {
 	CalcLinesInPars();
@@ -313,7 +306,7 @@ char MWinScriptButton::Tick()
 
 char MWinScriptButton::HandleMouseButtonPressed(char other_button, char down, char unused)
 {
-	if (m_scrollbar && (m_scrollbar->IsDragging() || IsScrollbarUnderPointer()))
+	if (m_scrollbar && (m_scrollbar->IsDragging() || m_scrollbar->IsUnderPointer()))
 		return m_scrollbar->HandleMouseButtonPressed(other_button, down, unused);
 	return 0;
 }

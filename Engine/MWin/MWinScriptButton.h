@@ -79,9 +79,6 @@ public:
 	_MWinScriptStyle m_styles[MWIN_SCRIPT_NUM_STYLES];  // [1] to [4] are used
 	EngScroller m_scroller;                             // handheld and tablet builds only
 	MWinVertScrollbar* m_scrollbar;                     // owned, drawn and fed by the control
-
-private:
-	char IsScrollbarUnderPointer();
 };
 
 #endif

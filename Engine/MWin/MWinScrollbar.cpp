@@ -59,16 +59,22 @@ void MWinScrollbar::TurnOnArrows(char on)
 	m_right_arrow = on;
 }
 
-void MWinScrollbar::SetValues(int min, int max, int page, int step)
+void MWinScrollbar::StoreValues(double min, double max, double page, double step)
 {
-	if (min > max)
-		return;
 	m_value = min;
 	m_min = min;
 	m_max = max;
-	m_page = (page < 1) ? ((double)max - (double)min) / 10.0 : page;
-	m_step = (step < 1) ? ((double)max - (double)min) / 100.0 : step;
+	m_page = page;
+	m_step = step;
 	m_ready = 1;
+}
+
+// A minimum above the maximum leaves the bar as it was; each form fills in a missing page (a
+// tenth of the range) and step (a hundredth) in its own arithmetic.
+void MWinScrollbar::SetValues(int min, int max, int page, int step)
+{
+	if (min <= max)
+		StoreValues(min, max, page < 1 ? ((double)max - min) / 10.0 : page, step < 1 ? ((double)max - min) / 100.0 : step);
 }
 
 void MWinScrollbar::SetValuesDouble(double min, double max, double page, double step)
@@ -78,38 +84,20 @@ void MWinScrollbar::SetValuesDouble(double min, double max, double page, double 
 
 void MWinScrollbar::DoSetValuesDouble(double min, double max, double page, double step)
 {
-	if (min > max)
-		return;
-	m_value = min;
-	m_min = min;
-	m_max = max;
-	m_page = (page <= 0) ? (max - min) / 10.0 : page;
-	m_step = (step <= 0) ? (max - min) / 100.0 : step;
-	m_ready = 1;
+	if (min <= max)
+		StoreValues(min, max, page <= 0 ? (max - min) / 10.0 : page, step <= 0 ? (max - min) / 100.0 : step);
 }
 
 void MWinScrollbar::SetValuesFloat(float min, float max, float page, float step)
 {
-	if (min > max)
-		return;
-	m_value = min;
-	m_min = min;
-	m_max = max;
-	m_page = (page <= 0) ? (max - min) / 10.0f : page;
-	m_step = (step <= 0) ? (max - min) / 100.0f : step;
-	m_ready = 1;
+	if (min <= max)
+		StoreValues(min, max, page <= 0 ? (max - min) / 10.0f : page, step <= 0 ? (max - min) / 100.0f : step);
 }
 
 void MWinScrollbar::SetValuesLong(int min, int max, int page, int step)
 {
-	if (max < min)
-		return;
-	m_value = min;
-	m_min = min;
-	m_max = max;
-	m_page = (page == 0) ? (max - min) / 10 : page;
-	m_step = (step == 0) ? (max - min) / 100 : step;
-	m_ready = 1;
+	if (min <= max)
+		StoreValues(min, max, page == 0 ? (max - min) / 10 : page, step == 0 ? (max - min) / 100 : step);
 }
 
 char MWinScrollbar::CallBack(char dragging, double value)
@@ -346,52 +334,48 @@ void MWinScrollbar::UpdateText()
 	EngFree(buffer, 0, "MWinScrollbar::UpdateText");
 }
 
+// Every form registers with the control and, when that took a variable, takes the value from it.
+char MWinScrollbar::TakeRegisteredValue(char registered, const void* var, double value, char call_back)
+{
+	if (!registered || !var)
+		return 0;
+	DoSetPos(value, 0, 0, call_back);
+	return 1;
+}
+
 char MWinScrollbar::RegisterCharVariable(char* var, char call_back)
 {
-	if (!IsOwnKind() || !MWinButton::RegisterCharVariable(var) || !var)
-		return 0;
-	DoSetPos(*var, 0, 0, call_back);
-	return 1;
+	return IsOwnKind() && TakeRegisteredValue(MWinButton::RegisterCharVariable(var), var, var ? *var : 0, call_back);
 }
 
 char MWinScrollbar::RegisterUnsignedCharVariable(unsigned char* var, char call_back)
 {
-	if (!IsOwnKind() || !MWinButton::RegisterUnsignedCharVariable(var) || !var)
-		return 0;
-	DoSetPos(*var, 0, 0, call_back);
-	return 1;
+	return IsOwnKind() &&
+	       TakeRegisteredValue(MWinButton::RegisterUnsignedCharVariable(var), var, var ? *var : 0, call_back);
 }
 
 char MWinScrollbar::RegisterIntVariable(int* var, int mult, char call_back)
 {
-	if (!IsOwnKind() || !MWinButton::RegisterIntVariable(var, mult) || !var)
-		return 0;
-	DoSetPos((double)*var * mult, 0, 0, call_back);
-	return 1;
+	return IsOwnKind() &&
+	       TakeRegisteredValue(MWinButton::RegisterIntVariable(var, mult), var, var ? (double)*var * mult : 0, call_back);
 }
 
 char MWinScrollbar::RegisterLongVariable(int* var, int mult, char call_back)
 {
-	if (!IsOwnKind() || !MWinButton::RegisterLongVariable(var, mult) || !var)
-		return 0;
-	DoSetPos((double)*var * mult, 0, 0, call_back);
-	return 1;
+	return IsOwnKind() &&
+	       TakeRegisteredValue(MWinButton::RegisterLongVariable(var, mult), var, var ? (double)*var * mult : 0, call_back);
 }
 
 char MWinScrollbar::RegisterUnsignedLongVariable(unsigned int* var, unsigned int mult, char call_back)
 {
-	if (!IsOwnKind() || !MWinButton::RegisterUnsignedLongVariable(var, mult) || !var)
-		return 0;
-	DoSetPos((double)*var * mult, 0, 0, call_back);
-	return 1;
+	return IsOwnKind() && TakeRegisteredValue(MWinButton::RegisterUnsignedLongVariable(var, mult), var,
+	                                          var ? (double)*var * mult : 0, call_back);
 }
 
 char MWinScrollbar::RegisterFloatVariable(float* var, float mult, char call_back)
 {
-	if (!IsOwnKind() || !MWinButton::RegisterFloatVariable(var, mult) || !var)
-		return 0;
-	DoSetPos((double)*var * mult, 0, 0, call_back);
-	return 1;
+	return IsOwnKind() && TakeRegisteredValue(MWinButton::RegisterFloatVariable(var, mult), var,
+	                                          var ? (double)*var * mult : 0, call_back);
 }
 
 void MWinScrollbar::UpdateFromRegisteredVariable(char call_back)

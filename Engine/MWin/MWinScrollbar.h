@@ -60,6 +60,8 @@ public:
 	void Jump(int direction);
 	void DraggingOver();
 	char IsDragging() const { return m_dragging; }
+	// Shown and under the pointer (the controls that own a bar ask before handing it a press).
+	char IsUnderPointer();
 
 	// Overridden control operations.
 	void Render() override;
@@ -93,6 +95,8 @@ protected:
 	char PageMove(int direction);
 	// SetPosDouble and DraggingOver; 0 when a callback removed the control.
 	char DoSetPos(double value, char dragging, char always, char call_back);
+	void StoreValues(double min, double max, double page, double step);
+	char TakeRegisteredValue(char registered, const void* var, double value, char call_back);
 	char DoDraggingOver();
 	char CallBack(char dragging, double value);
 	// The share of the track that a value takes (the horizontal bar may use a log scale).

@@ -127,6 +127,11 @@ void MWinScrollbar::Jump(int direction)
 	PageMove(direction);
 }
 
+char MWinScrollbar::IsUnderPointer()
+{
+	return (m_shown && m_mw && m_mw->IsMouseViewportCursorInArea(&m_actual_area)) ? 1 : 0;
+}
+
 char MWinScrollbar::HandleMouseButtonPressed(char other_button, char down, char unused)
 {
 	m_pressed = 0;

@@ -223,7 +223,6 @@ public:
 private:
 	char ColumnExists(int column, const char* label);
 	void LimitFirstRow();
-	char IsScrollbarUnderPointer();
 	void CallBackSort();
 	char MoveSelection(int amount);
 	float ColumnLeft(int column);

@@ -283,13 +283,6 @@ int MWinTabPanel::GetNthDisplayedRowNumber(int n)
 	return (int)m_first_row + n;
 }
 
-char MWinTabPanel::IsScrollbarUnderPointer()
-{
-	return (m_scrollbar && m_scrollbar->IsShown() && m_mw->IsMouseViewportCursorInArea(m_scrollbar->GetActualArea()))
-	           ? 1
-	           : 0;
-}
-
 void MWinTabPanel::CallBackSort()
 {
 	if (!HasCallback())
@@ -302,7 +295,7 @@ void MWinTabPanel::CallBackSort()
 
 char MWinTabPanel::HandleMouseButtonPressed(char other_button, char down, char unused)
 {
-	if (m_scrollbar && (m_scrollbar->IsDragging() || IsScrollbarUnderPointer()))
+	if (m_scrollbar && (m_scrollbar->IsDragging() || m_scrollbar->IsUnderPointer()))
 		return m_scrollbar->HandleMouseButtonPressed(other_button, down, unused);
 	if (!ShouldHandleMouseButtonPressed(other_button, down, unused))
 		return 0;

@@ -6,6 +6,7 @@
 #include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngFont.h"
 #include "Engine/ALL/EngLanguages.h"
+#include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngTga.h"
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Engine/MWin/MWinFonts.h"
@@ -32,7 +33,7 @@ protected:
     {
         ButtonTest::SetUp();
         ASSERT_NE(eng_main_device, nullptr);
-        std::string file = render_test::TempDir() + "/states.tga";
+        file = render_test::TempDir() + "/states.tga";
         EngTga tga(64, 64, 32);
         for (int s = 0; s < 4; s++)
             tga.SetDataPartColour(s * 16, 0, 16, 64, kStateColours[s][0], kStateColours[s][1], kStateColours[s][2],
@@ -118,6 +119,8 @@ protected:
             *right = r;
         return n;
     }
+    std::string file;  // the four stripes
+
     MWinButton* Push(const char* id, const char* texbut, const char* text, float x, float y, float w, float h)
     {
         MWinButton* b = window->AddButton(id, MWIN_BUTTON_TYPE_PUSH, texbut, text, x, y, w, h);
@@ -432,5 +435,67 @@ TEST_F(MWinButtonGLTest, LanguageTokensSupplyTextsAndItems)
     l->ListSetPos(1);
     EXPECT_STREQ(l->ListGetString(), "On");
     EngLanguagesExit();
+}
+TEST_F(MWinButtonGLTest, CustomBackgroundOfOneStateServesTheOthers)
+{
+    MWinButton* b = Push("B", "MWIN_TEXBUT_NONE", "", 20, 20, 100, 40);  // centre (170, 140)
+    ASSERT_EQ(b->SetBackTexButToCustom(MWIN_TEXTURE_STATE_NORMAL, file.c_str(), 1, 2, 0, 0.05f, 0.1f, 0.2f, 0.9f, 1,
+                                       1, 1, 1),
+              1);
+    b->Activate();
+    b->HandleMouseButtonPressed(0, 1, 0);
+    Clear();
+    b->Render();
+    EXPECT_EQ(StateAt(170, 140), 0);  // only state 0 is set: it draws for the pressed state too
+    ASSERT_EQ(b->SetBackTexButToCustom(MWIN_TEXTURE_STATE_PRESSED, file.c_str(), 1, 2, 0, 0.55f, 0.1f, 0.7f, 0.9f,
+                                       1, 1, 1, 1),
+              1);
+    Clear();
+    b->Render();
+    EXPECT_EQ(StateAt(170, 140), 2);
+    b->HandleMouseButtonPressCanceled();
+    Clear();
+    b->Render();
+    EXPECT_EQ(StateAt(170, 140), 0);
+    EXPECT_STREQ(b->GetBackCustomTexButFilename(), file.c_str());
+    EXPECT_EQ(b->SetBackTexButToCustom("no such picture.png"), 0);
+    EXPECT_TRUE(LogContains("Could not load custom texture state 0 <no such picture.png>"));
+    EXPECT_EQ(b->GetBackCustomTexButFilename(), nullptr);
+}
+
+TEST_F(MWinButtonGLTest, DisabledTextFadesByTheToolkitsMultiplier)
+{
+    mwin->GetSettings()->text_colour_multiplier = 0.5f;
+    MWinButton* b = Push("B", "MWIN_TEXBUT_NONE", "Text", 20, 20, 100, 40);
+    b->SetTextColour(1, 1, 1, 0.8f);
+    b->Disable();
+    b->UpdateTextFontColourAndScale();
+    _ColourRGBA colour;
+    mwin->GetFonts()->GetStandardFont()->GetColour(&colour);
+    EXPECT_FLOAT_EQ(colour.a, 0.4f);
+    b->Enable();
+    b->SetColour(1, 1, 1, 0.5f);  // a tint colours the text too ...
+    b->UpdateTextFontColourAndScale();
+    mwin->GetFonts()->GetStandardFont()->GetColour(&colour);
+    EXPECT_FLOAT_EQ(colour.a, 0.4f);
+    b->SetTextColour(1, 1, 1, 0.8f);  // ... until the text has a colour of its own
+    b->UpdateTextFontColourAndScale();
+    mwin->GetFonts()->GetStandardFont()->GetColour(&colour);
+    EXPECT_FLOAT_EQ(colour.a, 0.8f);
+}
+
+TEST_F(MWinButtonGLTest, ScrollingTextEntersAgainFromTheRight)
+{
+    MWinButton* b = Push("Ticker", "MWIN_TEXBUT_NONE", "", 20, 20, 100, 40);
+    b->SetScrollingText("NEWS", 2.0f, 1);
+    EXPECT_FLOAT_EQ(b->m_scroll_offset, -125.0f);  // starts just beyond the right edge
+    EXPECT_EQ(b->GetTextAlign(), MWIN_TEXT_ALIGN_LEFT);
+    eng_main_frames_per_second = 1.0f / 60.0f;
+    b->ScrollingTextTick();
+    EXPECT_FLOAT_EQ(b->m_scroll_offset, -123.0f);
+    b->m_scroll_offset = 500.0f;  // long gone past the left edge
+    Clear();
+    b->Render();
+    EXPECT_FLOAT_EQ(b->m_scroll_offset, -125.0f);
 }
 }  // namespace

@@ -498,4 +498,37 @@ TEST_F(MWinButtonGLTest, ScrollingTextEntersAgainFromTheRight)
     b->Render();
     EXPECT_FLOAT_EQ(b->m_scroll_offset, -125.0f);
 }
+TEST_F(MWinButtonGLTest, CheckboxBoxSitsBesideItsText)
+{
+    MWinTextures* tex = mwin->GetTextures();
+    ASSERT_EQ(tex->SetStandardTextureToTexBut(MWIN_STD_TEXBUT_CHECK_BUTTON, "StateBut"), 1);
+    ASSERT_EQ(tex->SetStandardTextureToTexBut(MWIN_STD_TEXBUT_UNCHECK_BUTTON, "StateBut"), 1);
+    MWinButton* box = window->AddButton("Box", MWIN_BUTTON_TYPE_CHECKBOX, "MWIN_TEXBUT_NONE", "HH", 20, 20, 300, 40);
+    box->SetTextColour(1, 1, 1, 1);
+    float bw = layout->checkbox_width, m = layout->checkbox_margin, g = layout->checkbox_gap;
+    int cy = 140;  // the control spans screen 120..420 x 120..160
+
+    box->SetTextAlign(MWIN_TEXT_ALIGN_LEFT);
+    Clear();
+    box->Render();
+    EXPECT_EQ(StateAt((int)(120 + m + bw / 2), cy), 0);
+    int left, right;
+    LitPixels((int)(120 + m + bw + 1), 120, 200, 40, &left, &right);
+    EXPECT_GE(left, (int)(120 + m + bw + g) - 1);  // the text follows the box
+
+    box->SetTextAlign(MWIN_TEXT_ALIGN_CENTRE);
+    Clear();
+    box->Render();  // the first drawing measures where the text ends
+    ASSERT_GT(box->m_cb_text_end_x, 0.0f);
+    Clear();
+    box->Render();
+    float x = box->m_cb_text_end_x + g;
+    EXPECT_EQ(StateAt((int)(x + bw / 2), cy), 0);
+    EXPECT_EQ(StateAt((int)(120 + m + bw / 2), cy), -1);
+
+    box->SetText(nullptr);
+    Clear();
+    box->Render();
+    EXPECT_EQ(StateAt(270, cy), 0);  // no text: the box in the middle
+}
 }  // namespace

@@ -14,6 +14,8 @@
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
 #include "Multi_Engine/Modules/Resolution.h"
+#include "Engine/MWin/MWin.h"
+#include "ALL/MWin/Main/TarvoMWinMain.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/ChampClass.h"
 #include "ALL/Source/Main/Controls.h"
@@ -26,12 +28,14 @@
 #include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
+#include "ALL/Source/Main/TarvoScreens.h"
 #include "ALL/Source/Main/TrackInfo.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "ALL/Source/Traverse/Traverse.h"
 
 Game::Game(Program* program_in, const char* name_in, int)
-	: program(program_in), loaded_track(-1), message(0), message_time(0.0f), users(nullptr), car(nullptr),
+	: program(program_in), loaded_track(-1), message(0), message_time(0.0f), mwin(nullptr), screens(nullptr),
+	  users(nullptr), car(nullptr),
 	  drive(nullptr), championship(nullptr), state(nullptr), levels(nullptr), traverse(nullptr), controls(nullptr),
 	  input(nullptr), graphics(nullptr), sound(nullptr), music(nullptr), settings(nullptr), current_driver(nullptr),
 	  game_type(GAME_TYPE_NONE), number_of_cars(1), track(0),
@@ -39,9 +43,10 @@ Game::Game(Program* program_in, const char* name_in, int)
 {
 	DebugAssert(program != nullptr, ENG_FUNC, "no program");
 	EngSafeStrcpy(name, name_in && name_in[0] ? name_in : "Game", sizeof(name));
-	quick_race_next = 0;
 	TrackInfoInitVars(0);
 
+	mwin = new MWin(this);
+	screens = new TarvoScreens(this, mwin);
 	sound = new Sound(this);
 	car = new Car(this);
 	controls = new Controls(this);
@@ -87,12 +92,23 @@ Game::~Game()
 	current_driver = nullptr;
 	delete users;
 	users = nullptr;
+	delete screens;
+	screens = nullptr;
+	delete mwin;
+	mwin = nullptr;
+}
+
+TarvoScreens* Game::GetScreens()
+{
+	DebugAssert(screens != nullptr, ENG_FUNC, "No screens");
+	return screens;
 }
 
 // ---- Device and program callbacks ----
 
 char Game::Pre3dInitCB()
 {
+	SetupToolkitSkin();
 	music->Pre3dInit();
 	sound->Init();
 	input->Init();
@@ -105,18 +121,42 @@ char Game::CreateGraphicsCB()
 	if (!graphics->Create()) return 0;
 	if (eng_main_window) eng_main_window->TurnOffCursor();
 	EngFontShowCharWarnings(0);
-	// The game font: bordered, with a soft drop shadow.
-	_EngFontCreationEffects effects = { 1, 9, 7, 0.0f, 0.803f, 3, 1 };
-	font.SetCreationEffects(&effects);
-	if (!font.CreateFromFontFile("sandsped.ttf", 1, 1, 31, 32, 126, nullptr, 0, 0.12f, 0.213f, 1.109f, 5.952f, 0, 0,
-	                             0, 0, 1))
-		return 0;
+	if (!TarvoMWinCreateFontApart(0, TARVO_MWIN_FONT_FILE, &font)) return 0;
+	mwin->CreateGraphicsObjects();
+	if (eng_main_window)
+	{
+		if (mwin->IsOn()) eng_main_window->TurnOnCursor();
+		else eng_main_window->TurnOffCursor();
+	}
+	return mwin->IsOn() ? CreateMenuGraphics() : 1;
+}
+
+char Game::CreateMenuGraphics()
+{
+	if (!menu_background.IsOk())
+	{
+		if (!menu_background.LoadFromJpegFile("MenuBg.jpg", 0, ENG_TGA_ALPHA_OPAQUE))
+		{
+			DebugErrorAlt(ENG_FUNC, "Could not load background texture");
+			return 0;
+		}
+		menu_background.PositionRatioed(0.0f, 0.0f, 640.0f, 480.0f);
+	}
+	if (eng_main_window_windowed && !window_corner.IsOk() && window_corner.LoadFromTgaFile("WinCorner.tga", 1, ENG_TGA_ALPHA_FROM_FILE))
+	{
+		float w = 14.0f / eng_main_window_x_ratio, h = 14.0f / eng_main_window_y_ratio;
+		window_corner.PositionRatioed(640.0f - w, 480.0f - h, w, h);
+	}
 	return 1;
 }
 
 void Game::DeleteGraphicsCB()
 {
 	graphics->Destroy();
+	menu_background.Destroy();
+	mwin->DestroyGraphicsObjects();
+	window_corner.Destroy();
+	screens->DestroyGraphics();
 	font.Destroy();
 }
 
@@ -124,21 +164,21 @@ char Game::Post3dInitCB()
 {
 	AddResolutionToLogfile(1);
 	if (!settings->Load()) settings->SetDefaults();
+	if (!CreateMenuGraphics()) return 0;
+	screens->SetupAllScreens();
 	music->Init(1);
 	PostResolutionChangeCB();
 	// Until the driver screens exist, every present device drives and the driver comes by itself.
 	input->use_every_device = 1;
 	LoadLastDriver();
-	// The menus are not there yet: the music plays and the program races on its own, its
-	// start sequence timed from now.
-	music->TurnOn();
-	program_time_in_ms = (uint64_t)(EngMainUpdateCurrentTime() * 1000.0);
-	if (!StartQuickRace()) return 0;
+	// Without the splash and driver screens yet, the menus start on the main menu.
+	screens->StartScreen(MAIN_SCREEN_ID, -1);
 	return 1;
 }
 
 char Game::PostResolutionChangeCB()
 {
+	if (mwin->IsOn()) CreateMenuGraphics();
 	if (eng_main_device)
 	{
 		eng_main_device->TurnOffDepthBufferIfNeeded();
@@ -182,19 +222,20 @@ void Game::Post3dExitCB()
 
 void Game::Tick()
 {
-	// The menus are not there yet, so the toolkit is always off.
-	TickMWinOffCB();
+	mwin->Tick2();
+	if (mwin->IsOn()) TickMWinOnCB();
+	else TickMWinOffCB();
+}
+
+void Game::TickMWinOnCB()
+{
+	screens->Tick();
+	music->Tick();
+	input->Loop();
 }
 
 void Game::TickMWinOffCB()
 {
-	if (quick_race_next)
-	{
-		quick_race_next = 0;
-		current_driver->quick_race_track = (current_driver->quick_race_track + 1) % TRACK_INFO_NUM_TRACKS;
-		if (!StartQuickRace()) program->SetExitingFlag();
-		return;
-	}
 	music->Tick();
 	speed_factor = eng_main_frames_per_second * levels->race_speed_factor;
 	state->Tick();
@@ -225,8 +266,38 @@ void Game::Render()
 	if (!eng_main_device || !eng_main_device->BeginRendering()) return;
 	eng_main_device->ClearScreenBuffer();
 	eng_main_device->PrepareFor2DIfNeeded(1);
-	RenderMWinOffCB();
+	if (mwin->IsOn())
+	{
+		RenderMWinOnPreMWinCB();
+		mwin->RenderMain();
+		screens->Render(MWIN_RENDER_STAGE_POST_WINDOWS);
+		mwin->RenderPopups();
+		RenderMWinOnPostMWinPopups();
+	}
+	else
+		RenderMWinOffCB();
 	eng_main_device->EndRendering();
+}
+
+void Game::RenderMWinOnPreMWinCB()
+{
+	if (screens->GetCurrentScreen() == GAME_ADS_SCREEN_ID) return;   // the screen buffer is cleared already
+	if (menu_background.IsOk()) menu_background.Draw();
+	screens->Render(MWIN_RENDER_STAGE_PRE_MWIN);
+}
+
+void Game::RenderMWinOnPostMWinPopups()
+{
+	screens->Render(MWIN_RENDER_STAGE_POST_POPUPS);
+	if (eng_main_window_windowed) DrawMacWindowCorner();
+}
+
+void Game::DrawMacWindowCorner()
+{
+	if (!window_corner.IsOk() || !eng_main_device->Is2dPrepared()) return;
+	eng_main_device->EnableBlendingType(0);
+	window_corner.Draw();
+	eng_main_device->DisableBlending();
 }
 
 void Game::RenderMWinOffCB()
@@ -271,11 +342,10 @@ void Game::RenderInGameMessage()
 
 // ---- Input ----
 
-char Game::InputCB(_EngDesktopInputType, EngInputParm1, EngInputParm2)
+char Game::InputCB(_EngDesktopInputType type, EngInputParm1 parm1, EngInputParm2 parm2)
 {
-	// The events are the menus' (there are none yet); while a race runs the game polls the
-	// input devices itself on each tick.
-	return 0;
+	// While a race runs the toolkit is off and the game polls the input devices itself.
+	return mwin->ProcessInput(type, parm1, parm2);
 }
 
 void Game::ShowInGameMessage(int message_in, float seconds)

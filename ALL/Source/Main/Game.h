@@ -5,6 +5,7 @@
 
 #include "Engine/ALL/EngFont.h"
 #include "Engine/ALL/EngProgram.h"
+#include "Engine/ALL/EngTexture.h"
 #include "ALL/Source/Main/GameRaceLink.h"
 #include "ALL/Source/Main/UserRecord.h"
 
@@ -22,6 +23,8 @@ class Music;
 class UsersClass;
 class Input;
 class SettingsClass;
+class MWin;
+class TarvoScreens;
 
 #define GAME_NAME_LEN 8
 
@@ -30,9 +33,14 @@ class Game : public GameRaceLink
 public:
 	char name[GAME_NAME_LEN];
 	Program* program;
+	EngTexture menu_background;    // drawn behind the menus
 	int loaded_track;              // track whose picture and analysis are loaded, -1 none
+	EngTexture window_corner;      // drawn at the bottom right in windowed mode
 	int message;                   // GAME_MESSAGE_*, 0 none
 	float message_time;            // seconds the message still shows
+
+	MWin* mwin;                    // the interface toolkit, on while menus show
+	TarvoScreens* screens;
 
 	UsersClass* users;
 	Car* car;
@@ -62,11 +70,13 @@ public:
 	~Game() override;
 
 	EngFont* GetFont() { return &font; }
+	TarvoScreens* GetScreens();
 
 	// Device and program callbacks.
 	char PreCreateWindowCB() { return 1; }
 	char Pre3dInitCB();
 	char CreateGraphicsCB();
+	char CreateMenuGraphics();
 	void DeleteGraphicsCB();
 	char Post3dInitCB();
 	char PostResolutionChangeCB();
@@ -126,8 +136,8 @@ public:
 	void SoundHitWall(char car_num) override;
 	void SoundHitCar(char car_num) override;
 
-	// Until the menus exist, the program races on its own: a quick race on the driver's
-	// quick-race track, and after each finish the next track. Returns SetupRace's result.
+	// Until the quick-race screens exist, the main menu's QUICK RACE runs a quick race on the
+	// driver's quick-race track with every opponent. Returns SetupRace's result.
 	char StartQuickRace();
 	// Until the driver screens exist: loads the driver played last, or creates one named after
 	// the login name. 1 when a driver is in slot 0 (saved at exit only when it has an id).
@@ -137,11 +147,16 @@ public:
 
 private:
 	double accelerate_hint_start;  // engine clock of the first racing tick, 0 before
-	char quick_race_next;          // a quick race finished: the next one starts on the next tick
 
+	void TickMWinOnCB();
 	void TickMWinOffCB();
+	void RenderMWinOnPreMWinCB();
+	void RenderMWinOnPostMWinPopups();
 	void RenderMWinOffCB();
 	void RenderInGameMessage();
+	void DrawMacWindowCorner();
+	// The toolkit's look, popups and the game font's registration, before the device exists.
+	void SetupToolkitSkin();
 };
 
 #endif

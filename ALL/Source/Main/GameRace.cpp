@@ -10,6 +10,8 @@
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
+#include "ALL/Source/Main/TarvoScreens.h"
+#include "Engine/MWin/MWin.h"
 #include "ALL/Source/Main/TrackInfo.h"
 #include "ALL/Source/Traverse/Traverse.h"
 
@@ -64,31 +66,38 @@ char Game::SetupRace(_GameType type, int track_in, int cars, char ghost_in, int 
 
 void Game::StartRace(char reset)
 {
-	// The menus would end here; there are none yet.
+	screens->End(-1);
 	if (reset) state->SetupForStartRace();
 	sound->StartCarEngines();
 	controls->steer_axis_in_use = 0;
 	input->TakeOverDevices();
 }
 
-// What pausing and finishing share: the engines stop and the controls let go.
-static void GameReleaseRace(Game* game)
+// What pausing and finishing share: the engines stop and the controls let go; 0 when the menus
+// are on already (nothing more is done then).
+static char GameReleaseRace(Game* game)
 {
 	game->sound->StopCarEngines();
 	game->input->ReleaseDevices();
 	game->controls->steer_axis_in_use = 0;
+	if (!game->mwin->IsOn()) return 1;
+	DebugErrorAlt(ENG_FUNC, "MWin is on [%d]", (int)game->game_type);
+	return 0;
 }
 
 void Game::PauseRace()
 {
-	GameReleaseRace(this);
+	if (!GameReleaseRace(this)) return;
 	switch (game_type)
 	{
 	case GAME_TYPE_TIME_TRIAL:
+		if (current_driver->driving_test == DRIVER_TEST_JUST_PASSED) current_driver->driving_test = DRIVER_TEST_PASSED;
+		screens->StartScreen(MAIN_SCREEN_ID, -1);
+		break;
 	case GAME_TYPE_QUICK_RACE:
 	case GAME_TYPE_CHAMPIONSHIP:
-		// Without the pause and results screens, Escape leaves the game.
-		if (program) program->SetExitingFlag();
+		// Until the pause and results screens exist, Escape goes back to the main menu.
+		screens->StartScreen(MAIN_SCREEN_ID, -1);
 		break;
 	default:
 		DebugErrorAlt(ENG_FUNC, "Unknown game type %d", (int)game_type);
@@ -98,18 +107,17 @@ void Game::PauseRace()
 
 void Game::RaceFinished()
 {
-	GameReleaseRace(this);
+	if (!GameReleaseRace(this)) return;
 	switch (game_type)
 	{
 	case GAME_TYPE_TIME_TRIAL:
 		if (current_driver->driving_test != DRIVER_TEST_PASSED) break;   // the driving test ends only by Escape
-		quick_race_next = 1;
+		screens->StartScreen(MAIN_SCREEN_ID, -1);
 		break;
 	case GAME_TYPE_QUICK_RACE:
 	case GAME_TYPE_CHAMPIONSHIP:
-		// Without the results screens the next race follows; it is set up on the next tick,
-		// since the cars call this from inside their own tick.
-		quick_race_next = 1;
+		// Until the results screens exist, a finished race goes back to the main menu.
+		screens->StartScreen(MAIN_SCREEN_ID, -1);
 		break;
 	default:
 		DebugErrorAlt(ENG_FUNC, "Unknown game type %d", (int)game_type);

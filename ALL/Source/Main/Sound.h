@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Engine/ALL/AL/EngSound.h"
+#include "Engine/MWin/MWinTypes.h"
 
 class Game;
 
@@ -20,15 +21,6 @@ class Game;
 #define SOUND_MWIN_KEY        41
 #define SOUND_MWIN_ON         42
 #define SOUND_MWIN_CLICK      43
-
-// What the toolkit asks the game to play.
-enum _MWinSoundEvent
-{
-	MWIN_SOUND_PRESS = 0,
-	MWIN_SOUND_KEY = 1,
-	MWIN_SOUND_CLICK = 2,
-	MWIN_SOUND_ON = 3
-};
 
 class Sound
 {

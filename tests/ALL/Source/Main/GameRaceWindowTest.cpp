@@ -21,7 +21,10 @@
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
+#include "ALL/Source/Main/TarvoScreens.h"
 #include "ALL/Source/Main/TrackInfo.h"
+#include "Engine/MWin/MWin.h"
+#include "tests/Engine/ALL/LogCheck.h"
 #include "tests/Engine/GL/TgaTestFile.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/support/GLTestWindow.h"
@@ -57,6 +60,7 @@ protected:
 	static TestProgram* program;
 	static Game* game;
 	static std::string data_folder;
+	static bool started_on_main_menu;
 
 	static void SetUpTestSuite()
 	{
@@ -67,6 +71,9 @@ protected:
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
 		game = program->game;
 		ASSERT_NE(game, nullptr);
+		started_on_main_menu = game->mwin->IsOn() && game->screens->GetCurrentScreen() == MAIN_SCREEN_ID;
+		// The main menu's quick race sets up the opponents that the tests' races use.
+		ASSERT_TRUE(game->StartQuickRace());
 	}
 
 	static void TearDownTestSuite()
@@ -91,9 +98,13 @@ protected:
 TestProgram* GameRaceWindowTest::program = nullptr;
 Game* GameRaceWindowTest::game = nullptr;
 std::string GameRaceWindowTest::data_folder;
+bool GameRaceWindowTest::started_on_main_menu = false;
 
-TEST_F(GameRaceWindowTest, TheProgramStartsAQuickRaceWithSevenComputerCars)
+TEST_F(GameRaceWindowTest, TheProgramStartsOnTheMainMenuWhoseQuickRaceHasSevenComputerCars)
 {
+	EXPECT_TRUE(started_on_main_menu);
+	EXPECT_TRUE(game->menu_background.IsOk());
+	EXPECT_FALSE(game->mwin->IsOn());
 	EXPECT_EQ(game->game_type, GAME_TYPE_QUICK_RACE);
 	EXPECT_EQ(game->number_of_cars, 8);
 	EXPECT_EQ(game->loaded_track, game->track);
@@ -186,19 +197,16 @@ TEST_F(GameRaceWindowTest, StartingAndFinishingARacePlayAndStopTheEngines)
 
 	game->RaceFinished();
 	for (int c = 0; c < 8; c++) EXPECT_FALSE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
-	// The next track's race is set up by the next tick, outside the cars' own tick.
-	EXPECT_EQ(game->track, 0);
-	game->current_driver->quick_race_track = 0;
-	game->Tick();
-	EXPECT_EQ(game->track, 1);
-	EXPECT_EQ(game->state->state, STATE_WAITING);
-	for (int c = 0; c < 8; c++) EXPECT_TRUE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
+	// Without the results screen yet, a finished race goes back to the main menu.
+	EXPECT_TRUE(game->mwin->IsOn());
+	EXPECT_EQ(game->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
 
-	// Escape while racing ends the program, there being no pause screen yet.
+	// Once the menus are on, a late pause or finish changes nothing.
+	LogCheckClear();
 	game->PauseRace();
-	EXPECT_TRUE(program->IsExiting());
-	program->m_exiting = 0;
-	for (int c = 0; c < 8; c++) EXPECT_FALSE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
+	EXPECT_TRUE(LogCheckHas("MWin is on [2]"));
+	EXPECT_FALSE(program->IsExiting());
+	EXPECT_EQ(game->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
 }
 
 TEST_F(GameRaceWindowTest, MusicVolumeFollowsTheStepAndAFadeToNothingStopsTheSong)
@@ -263,12 +271,13 @@ TEST_F(GameRaceWindowTest, TheAccelerateHintShowsAfterFiveSecondsAndEscapeLeaves
 	EXPECT_EQ(game->message, GAME_MESSAGE_ACCELERATE);
 	EXPECT_FLOAT_EQ(game->message_time, 1.0f);
 
-	// Escape is acted on while racing: without a pause screen the program ends.
+	// Escape is acted on while racing: without a pause screen it goes back to the main menu.
 	eng_key_down[ENG_KEY_ESCAPE] = 2;
 	game->Tick();
 	EXPECT_EQ(eng_key_down[ENG_KEY_ESCAPE], 0);
-	EXPECT_TRUE(program->IsExiting());
-	program->m_exiting = 0;
+	EXPECT_FALSE(program->IsExiting());
+	EXPECT_TRUE(game->mwin->IsOn());
+	EXPECT_EQ(game->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
 }
 
 TEST_F(GameRaceWindowTest, HitsPlayTheirSoundsAndACarHitOnlyOncePer100Ms)
@@ -496,7 +505,7 @@ TEST_F(GameRaceWindowTest, ADeviceRebuildKeepsTheRaceAndReloadsItsSprites)
 	game->sound->StopCarEngines();
 }
 
-TEST_F(GameRaceWindowTest, WhenTheLastCarHasFadedOutTheNextTrackIsRaced)
+TEST_F(GameRaceWindowTest, WhenTheLastCarHasFadedOutTheMainMenuReturns)
 {
 	game->current_driver->quick_race_track = 5;
 	program_time_in_ms = 800000;
@@ -508,15 +517,13 @@ TEST_F(GameRaceWindowTest, WhenTheLastCarHasFadedOutTheNextTrackIsRaced)
 		game->car->race[c].finish_state = CAR_FINISHED_FADING;
 		game->car->race[c].fade = 0.01f;
 	}
+	EXPECT_FALSE(game->music->on);   // the menus' music stops for the race
 	game->Tick();   // the cars fade out and the race is over
-	EXPECT_EQ(game->track, 5);
 	for (int c = 0; c < 8; c++) EXPECT_EQ(game->car->race[c].finish_state, CAR_FINISHED_GONE) << c;
-	game->Tick();   // the next race is set up after the cars' tick
-	EXPECT_EQ(game->track, 0);
-	EXPECT_EQ(game->state->state, STATE_WAITING);
-	for (int c = 0; c < 8; c++) EXPECT_EQ(game->car->race[c].finish_state, CAR_RACING) << c;
+	EXPECT_TRUE(game->mwin->IsOn());
+	EXPECT_EQ(game->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
+	EXPECT_TRUE(game->music->on);
 	EXPECT_FALSE(program->IsExiting());
-	game->sound->StopCarEngines();
 }
 
 TEST_F(GameRaceWindowTest, AShortRaceRunsThroughTheProgramLoop)
@@ -541,6 +548,5 @@ TEST_F(GameRaceWindowTest, AShortRaceRunsThroughTheProgramLoop)
 	int moved = 0;
 	for (int c = 1; c < 8; c++) moved += fabsf(game->car->motion[c].x + game->car->motion[c].y - start_x[c]) > 5.0f;
 	EXPECT_GE(moved, 5);
-	EXPECT_TRUE(game->music->on);
 }
 }  // namespace

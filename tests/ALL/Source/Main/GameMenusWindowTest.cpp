@@ -1,0 +1,177 @@
+// The game in a real window driven through the engine's input entry, as the event pump drives
+// it: the main menu, credits and back, keyboard focus, a quick race and back to the menu, and
+// EXIT. The screen identifiers are read along the way.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Engine/ALL/EngString.h"
+#include "Engine/ALL/EngWindow.h"
+#include "Engine/MWin/MWin.h"
+#include "Engine/MWin/MWinButton.h"
+#include "ALL/MWin/Control/AboutCC.h"
+#include "ALL/MWin/Control/MainCC.h"
+#include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/Music.h"
+#include "ALL/Source/Main/Program.h"
+#include "ALL/Source/Main/StateClass.h"
+#include "ALL/Source/Main/TarvoScreens.h"
+#include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/Engine/ALL/LogCheck.h"
+#include "tests/support/GLTestWindow.h"
+
+namespace
+{
+class GameMenusWindowTest : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite()
+	{
+		data_folder = GameTestPrepareDataFolder("menuswin");
+		ASSERT_FALSE(data_folder.empty());
+		program = new Program();
+		main_program = program;
+		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
+		game = program->game;
+		ASSERT_NE(game, nullptr);
+	}
+
+	static void TearDownTestSuite()
+	{
+		GLTestWindow::Close();
+		main_program = nullptr;
+		delete program;
+		program = nullptr;
+		std::error_code ignored;
+		std::filesystem::remove_all(data_folder, ignored);
+	}
+
+	// One pass of the main loop without its events.
+	static void Frame()
+	{
+		program->TickCB();
+		program->RenderCB();
+	}
+
+	static void Input(_EngDesktopInputType type, EngInt32 a, EngInt32 b)
+	{
+		EngInputParm1 p1;
+		EngInputParm2 p2;
+		p1.i = a;
+		p2.i = b;
+		program->InputCB(type, p1, p2);
+	}
+
+	static void MoveTo(float x, float y)
+	{
+		EngInputParm1 p1;
+		EngInputParm2 p2;
+		p1.f = x;
+		p2.f = y;
+		program->InputCB(ENG_DESKTOP_INPUT_MOUSE_MOVE, p1, p2);
+		Frame();
+	}
+
+	// A left click in the middle of a control, in window pixels (the window is 640 x 480).
+	static void Click(MWinButton* button)
+	{
+		ASSERT_NE(button, nullptr);
+		const _Dimension* area = button->GetActualArea();
+		MoveTo(area->x + area->w / 2, area->y + area->h / 2);
+		Input(ENG_DESKTOP_INPUT_MOUSE_BUTTON, 0, 1);
+		Input(ENG_DESKTOP_INPUT_MOUSE_BUTTON, 0, 0);
+		Frame();
+	}
+
+	// A key pressed and let go, with the key state the event pump keeps.
+	static void Key(int key)
+	{
+		eng_key_down[key] = 2;
+		Input(ENG_DESKTOP_INPUT_KEY_DOWN, key, 0);
+		Frame();
+		eng_key_down[key] = 0;
+		Input(ENG_DESKTOP_INPUT_KEY_UP, key, 0);
+		Frame();
+	}
+
+	static std::string Screen()
+	{
+		return game->mwin->IsOn() ? EngGetFourCharIDAsString(game->screens->GetCurrentScreen()) : "race";
+	}
+
+	static MainCC* Main() { return game->screens->main_cc; }
+
+	static Program* program;
+	static Game* game;
+	static std::string data_folder;
+};
+
+Program* GameMenusWindowTest::program = nullptr;
+Game* GameMenusWindowTest::game = nullptr;
+std::string GameMenusWindowTest::data_folder;
+
+TEST_F(GameMenusWindowTest, MenuCreditsBackQuickRaceAndBackToTheMenu)
+{
+	EXPECT_EQ(Screen(), "MAIN");
+	EXPECT_TRUE(game->music->on);
+	MoveTo(10, 10);
+	EXPECT_FALSE(Main()->About->IsActive());
+	const _Dimension* credits = Main()->About->GetActualArea();
+	MoveTo(credits->x + 5, credits->y + 5);
+	EXPECT_TRUE(Main()->About->IsActive());   // drawn in its active state
+
+	Click(Main()->About);
+	EXPECT_EQ(Screen(), "ABOU");
+	Key(ENG_KEY_ESCAPE);
+	EXPECT_EQ(Screen(), "MAIN");
+	Click(Main()->About);
+	Click(game->screens->about_cc->Back);
+	EXPECT_EQ(Screen(), "MAIN");
+
+	// Screens not built yet are reported and the menu stays.
+	LogCheckClear();
+	Click(Main()->Options);
+	EXPECT_TRUE(LogCheckHas("Screen [OPTS] not found."));
+	EXPECT_EQ(Screen(), "MAIN");
+
+	Click(Main()->QuickRace);
+	EXPECT_EQ(Screen(), "race");
+	EXPECT_EQ(game->game_type, GAME_TYPE_QUICK_RACE);
+	EXPECT_EQ(game->state->state, STATE_WAITING);
+	game->state->StartRace();
+	eng_key_down[ENG_KEY_ESCAPE] = 2;
+	Frame();
+	EXPECT_EQ(Screen(), "MAIN");
+}
+
+TEST_F(GameMenusWindowTest, TabCyclesOverEnabledTabStopsAndReturnOpensTheFocusedScreen)
+{
+	ASSERT_EQ(Screen(), "MAIN");
+	const _Dimension* quick = Main()->QuickRace->GetActualArea();
+	MoveTo(quick->x + 5, quick->y + 5);
+	ASSERT_TRUE(Main()->QuickRace->IsActive());
+	Main()->Champ->Disable();
+	Key(ENG_KEY_TAB);
+	EXPECT_TRUE(Main()->Exit->IsActive());   // past the disabled CHAMPIONSHIP and the hidden controls
+	eng_key_down[ENG_KEY_SHIFT] = 1;
+	Key(ENG_KEY_TAB);
+	eng_key_down[ENG_KEY_SHIFT] = 0;
+	EXPECT_TRUE(Main()->QuickRace->IsActive());
+	Main()->Champ->Enable();
+
+	for (int i = 0; i < 6 && !Main()->About->IsActive(); i++) Key(ENG_KEY_TAB);   // CHAMPIONSHIP, EXIT, DRIVER, GAMES, CREDITS
+	ASSERT_TRUE(Main()->About->IsActive());
+	Key(ENG_KEY_RETURN);
+	EXPECT_EQ(Screen(), "ABOU");
+	Key(ENG_KEY_ESCAPE);
+	EXPECT_EQ(Screen(), "MAIN");
+}
+
+TEST_F(GameMenusWindowTest, ExitEndsTheProgram)
+{
+	ASSERT_EQ(Screen(), "MAIN");
+	Click(Main()->Exit);
+	EXPECT_TRUE(program->IsExiting());
+}
+}  // namespace

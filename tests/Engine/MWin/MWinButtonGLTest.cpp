@@ -531,4 +531,28 @@ TEST_F(MWinButtonGLTest, CheckboxBoxSitsBesideItsText)
     box->Render();
     EXPECT_EQ(StateAt(270, cy), 0);  // no text: the box in the middle
 }
+TEST_F(MWinButtonGLTest, ClickInAFieldBeingEditedPlacesTheCaret)
+{
+    MWinButton* field = window->AddButton("Field", MWIN_BUTTON_TYPE_TEXTEDIT, "MWIN_TEXBUT_NONE", "ABCDEF", 20, 20,
+                                          300, 40);
+    field->TextEditSetup(20);
+    field->Activate();
+    field->HandleKeyDown(ENG_KEY_RETURN);
+    ASSERT_EQ(field->TextEditGetCursorPos(), 6);
+    field->UpdateTextFontColourAndScale();
+    EngFont* font = mwin->GetFonts()->GetStandardFont();
+    float x = field->GetActualArea()->x + layout->text_margin_x + font->GetStringWidth("ABC") - 0.5f;
+    mwin->MoveMouse(x, 140.0f);
+    field->Activate();
+    field->HandleMouseButtonPressed(0, 1, 0);
+    field->HandleMouseButtonPressed(0, 0, 0);
+    EXPECT_EQ(field->IsTextBeingEditing(), 1);
+    EXPECT_EQ(field->TextEditGetCursorPos(), 3);
+    // A click outside the field ends the edit as a cancel.
+    mwin->MoveMouse(600.0f, 400.0f);
+    field->Activate();
+    field->HandleMouseButtonPressed(0, 1, 0);
+    field->HandleMouseButtonPressed(0, 0, 0);
+    EXPECT_EQ(field->IsTextBeingEditing(), 0);
+}
 }  // namespace

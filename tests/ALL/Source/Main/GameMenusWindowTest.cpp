@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string.h>
 #include <string>
 
+#include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngString.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/MWin/MWin.h"
@@ -110,6 +112,25 @@ protected:
 Program* GameMenusWindowTest::program = nullptr;
 Game* GameMenusWindowTest::game = nullptr;
 std::string GameMenusWindowTest::data_folder;
+
+TEST_F(GameMenusWindowTest, TheMenuShowsOverItsBackgroundPicture)
+{
+	ASSERT_EQ(Screen(), "MAIN");
+	// The frame as the game draws it, read back before it is presented.
+	ASSERT_TRUE(eng_main_device->BeginRendering());
+	eng_main_device->SetClearColour(0.0f, 0.0f, 0.0f);
+	eng_main_device->ClearScreenBuffer();
+	eng_main_device->PrepareFor2DIfNeeded(1);
+	game->menu_background.Draw();
+	game->mwin->RenderMain();
+	unsigned char sky[4], label[4];
+	GLTestWindow::ReadPixel(320, 240, sky);                 // open background
+	const _Dimension* exit = Main()->Exit->GetActualArea();
+	GLTestWindow::ReadPixel((int)(exit->x + 4), (int)(exit->y + exit->h / 2), label);   // the button's frame
+	eng_main_device->EndRendering();
+	EXPECT_GT(sky[0] + sky[1] + sky[2], 30);
+	EXPECT_NE(memcmp(sky, label, 3), 0);
+}
 
 TEST_F(GameMenusWindowTest, MenuCreditsBackQuickRaceAndBackToTheMenu)
 {

@@ -337,9 +337,11 @@ void MWinScrollbar::UpdateText()
 // Every form registers with the control and, when that took a variable, takes the value from it.
 char MWinScrollbar::TakeRegisteredValue(char registered, const void* var, double value, char call_back)
 {
-	if (!registered || !var)
+	if (!registered)
 		return 0;
-	DoSetPos(value, 0, 0, call_back);
+	// A null variable only unbinds: there is nothing to read.
+	if (var)
+		DoSetPos(value, 0, 0, call_back);
 	return 1;
 }
 

@@ -317,6 +317,19 @@ TEST_F(MWinPopupTest, NoticeHasNoButtonsAndTimesOutWithoutItsCallback)
 	EXPECT_EQ(1, mw->PopupIsOn());
 }
 
+TEST_F(MWinPopupTest, TimedNoticesBlockForTheirTimeAndLeaveNothingBehind)
+{
+	ASSERT_EQ(1, mw->PopupOkCancel("Old", "Closed by the notice", Record, nullptr));
+	double start = EngMainUpdateCurrentTime();
+	mw->PopupNoticeForTime("Saved", "The driver was saved", 0.3, 1);
+	EXPECT_GE(EngMainUpdateCurrentTime() - start, 0.29);
+	ExpectScreenUnlocked();
+	mw->PopupNoticeForTime("Saved", "Without fading", 0.1, 0);
+	mw->PopupNoticeShowItAndRemoveIt("Working", "Please wait");
+	ExpectScreenUnlocked();
+	EXPECT_TRUE(results.empty());
+}
+
 TEST_F(MWinPopupTest, TurnOffAndCallTheCallbackOfAButton)
 {
 	ASSERT_EQ(1, mw->PopupYesNoCancel("Q", "Q?", Record, nullptr));

@@ -109,6 +109,7 @@ char MWinPopupClose(MWin* mw, char failed)
 	p->sel_cb = nullptr;
 	p->callback = nullptr;
 	p->user = nullptr;
+	MWinPopupKeyboardForget();
 	desktop->SetDarken(0);
 	if (p->saved_activate_under_mouse != -1)
 	{

@@ -55,6 +55,9 @@ int MWinPopupOrientation(MWin* mw);
 // pointer setting is not an error. 1 when closed.
 char MWinPopupClose(MWin* mw, char failed);
 
+// Takes the on-screen keyboard down with its popup, so that no later popup is taken for it.
+void MWinPopupKeyboardForget();
+
 // The buttons' result callback, and the queued press of OK that the text field and the list use.
 void MWinPopupButtonCB(MWin* mw, _MWinButtonCallbackInfo* info, int result, int unused);
 char MWinPopupQueueOk(MWin* mw);

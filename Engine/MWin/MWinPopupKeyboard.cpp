@@ -343,12 +343,18 @@ void MWinPopupGetTextKeyCB_Mobile(MWin* mw, _MWinButtonCallbackInfo* info, int, 
 	mw->PlaySound(MWIN_SOUND_KEY);
 }
 
-void MWinPopupGetTextDoneCB_Mobile(MWin* mw, _MWinButtonCallbackInfo*, int, int, void*)
+void MWinPopupKeyboardForget()
 {
 	kb.anchor = nullptr;
 	kb.anchor_window = nullptr;
 	kb.buffer = nullptr;
+	kb.last_char = 0;
 	DeleteController();
+}
+
+void MWinPopupGetTextDoneCB_Mobile(MWin* mw, _MWinButtonCallbackInfo*, int, int, void*)
+{
+	MWinPopupKeyboardForget();
 	// The buffer already holds the text: every key wrote it. Done acts as the popup's OK.
 	_MWinPopupState* p = mw->GetPopupState();
 	MWIN_POPUP_CALLBACK cb = p->callback;

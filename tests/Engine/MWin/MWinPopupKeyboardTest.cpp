@@ -119,6 +119,10 @@ TEST_F(MWinPopupKeyboardTest, NumberPadAndHiddenText)
 	EXPECT_STREQ("-1.5", buffer);
 	EXPECT_STREQ("****", Control("Text")->GetTextP());
 	mw->PopupTurnOff();
+	// A keyboard closed from outside is gone: the next ordinary popup is not drawn as one.
+	ASSERT_EQ(1, mw->PopupMessage("Note", "An ordinary popup"));
+	EXPECT_EQ(0, mw->PopupRenderFullScreenTextEntryMobile(1));
+	mw->PopupTurnOff();
 	// Delete on an empty text does nothing, not even the sound.
 	mw->PopupGetTextSetType_Mobile(MWIN_TEXTEDIT_TYPE_IP_ADDRESS, 0, 0);
 	char ip[16] = "";

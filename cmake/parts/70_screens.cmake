@@ -18,6 +18,10 @@ target_sources(tarvo_screens PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/MainCollectionController.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/AboutCC.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/MainCC.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/UsersCollectionController.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/UsersLoadCollectionController.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/UsersCC.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/UsersLoadCC.cpp
 )
 
 # The game object owns the screen set, and the screens call the game: CMake repeats the two

@@ -168,12 +168,18 @@ char Game::Post3dInitCB()
 	screens->SetupAllScreens();
 	music->Init(1);
 	PostResolutionChangeCB();
-	// Until the driver screens exist, every present device drives and the driver comes by itself.
+	// Until the controller-mapping screen exists, every present device drives.
 	input->use_every_device = 1;
-	LoadLastDriver();
-	// Without the splash and driver screens yet, the menus start on the main menu.
-	screens->StartScreen(MAIN_SCREEN_ID, -1);
+	// Without the splash screen yet, the menus start on the driver screen.
+	screens->StartScreen(USERS_SCREEN_ID, -1);
 	return 1;
+}
+
+void Game::AfterUserLoaded()
+{
+	current_driver->times_loaded++;
+	screens->GotoScreen(MAIN_SCREEN_ID, nullptr);
+	// The country prompt comes with the country picker.
 }
 
 char Game::PostResolutionChangeCB()

@@ -77,6 +77,8 @@ public:
 	char Pre3dInitCB();
 	char CreateGraphicsCB();
 	char CreateMenuGraphics();
+	// A driver was created or loaded by the driver screens: count it and open the main menu.
+	void AfterUserLoaded();
 	void DeleteGraphicsCB();
 	char Post3dInitCB();
 	char PostResolutionChangeCB();

@@ -7,6 +7,8 @@
 #include "Engine/MWin/MWinDesktop.h"
 #include "ALL/MWin/Control/AboutCC.h"
 #include "ALL/MWin/Control/MainCC.h"
+#include "ALL/MWin/Control/UsersCC.h"
+#include "ALL/MWin/Control/UsersLoadCC.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Music.h"
 
@@ -29,6 +31,8 @@ unsigned int ABOUT_SCREEN_ID = ENG_FOUR_CHAR_ID('A', 'B', 'O', 'U');
 TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), game(game_in)
 {
 	DebugAssertAlt(game != nullptr, ENG_FUNC, "No game_p");
+	users_cc = new UsersCC(this, mwin, game);
+	users_load_cc = new UsersLoadCC(this, mwin, game);
 	main_cc = new MainCC(this, mwin, game);
 	about_cc = new AboutCC(this, mwin, game);
 }
@@ -36,6 +40,10 @@ TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), ga
 TarvoScreens::~TarvoScreens()
 {
 	RemoveAllScreens();
+	delete users_cc;
+	users_cc = nullptr;
+	delete users_load_cc;
+	users_load_cc = nullptr;
 	delete main_cc;
 	main_cc = nullptr;
 	delete about_cc;
@@ -45,10 +53,11 @@ TarvoScreens::~TarvoScreens()
 char TarvoScreens::SetupProgramScreens()
 {
 	char ok = 1;
+	if (!AddScreen(USERS_SCREEN_ID, users_cc)) ok = 0;
+	if (!AddScreen(USERS_LOAD_SCREEN_ID, users_load_cc)) ok = 0;
 	if (!AddScreen(MAIN_SCREEN_ID, main_cc)) ok = 0;
 	if (!AddScreen(ABOUT_SCREEN_ID, about_cc)) ok = 0;
-	// The driver screens are not built yet: the menus start on the main menu.
-	SetCurrentScreen(MAIN_SCREEN_ID);
+	SetCurrentScreen(USERS_SCREEN_ID);
 	return ok;
 }
 

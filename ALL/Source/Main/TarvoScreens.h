@@ -8,6 +8,8 @@
 #include "Engine/MWin/MWinScreens.h"
 
 class Game;
+class UsersCC;
+class UsersLoadCC;
 class MainCC;
 class AboutCC;
 
@@ -50,6 +52,8 @@ public:
 	Game* game;
 	// Only the screens built so far have controllers; the others are not registered, so
 	// opening them logs that the screen was not found and stays.
+	UsersCC* users_cc;
+	UsersLoadCC* users_load_cc;
 	MainCC* main_cc;
 	AboutCC* about_cc;
 };

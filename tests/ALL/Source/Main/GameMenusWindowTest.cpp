@@ -17,6 +17,10 @@
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Music.h"
 #include "ALL/Source/Main/Program.h"
+#include "ALL/Source/Main/SettingsClass.h"
+#include "ALL/Source/Main/UsersClass.h"
+#include "ALL/MWin/Control/UsersCC.h"
+#include "ALL/MWin/Control/UsersLoadCC.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/TarvoScreens.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
@@ -37,6 +41,13 @@ protected:
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
 		game = program->game;
 		ASSERT_NE(game, nullptr);
+		// From a fresh data folder the driver screen comes first: a new driver leads to the menu.
+		first_screen = Screen();
+		continue_shown = game->screens->users_cc->Continue->IsShown();
+		other_enabled = game->screens->users_cc->Other->IsEnabled();
+		Click(game->screens->users_cc->New);
+		for (const char* c = "ann"; *c; c++) Input(ENG_DESKTOP_INPUT_KEY_CHAR, *c, 0);
+		Key(ENG_KEY_RETURN);
 	}
 
 	static void TearDownTestSuite()
@@ -107,11 +118,46 @@ protected:
 	static Program* program;
 	static Game* game;
 	static std::string data_folder;
+	static std::string first_screen;
+	static bool continue_shown, other_enabled;
 };
 
 Program* GameMenusWindowTest::program = nullptr;
 Game* GameMenusWindowTest::game = nullptr;
 std::string GameMenusWindowTest::data_folder;
+std::string GameMenusWindowTest::first_screen;
+bool GameMenusWindowTest::continue_shown = true;
+bool GameMenusWindowTest::other_enabled = true;
+
+TEST_F(GameMenusWindowTest, AFreshStartMakesANewDriverOnTheDriverScreen)
+{
+	EXPECT_EQ(first_screen, "USER");
+	EXPECT_FALSE(continue_shown);
+	EXPECT_FALSE(other_enabled);
+	EXPECT_EQ(Screen(), "MAIN");
+	EXPECT_STREQ(game->current_driver->name, "ANN");
+	EXPECT_STREQ(game->settings->file.last_driver, "ANN");
+	std::error_code error;
+	EXPECT_EQ(std::filesystem::file_size(game->users->GetFilename("ANN", nullptr, 0), error), 1168u);
+}
+
+TEST_F(GameMenusWindowTest, DeletingTheLoadedDriverKeepsItsFileGone)
+{
+	Click(Main()->Driver);
+	ASSERT_EQ(Screen(), "USER");
+	EXPECT_TRUE(game->screens->users_cc->Continue->IsShown());
+	Click(game->screens->users_cc->Other);
+	ASSERT_EQ(Screen(), "ULOD");
+	Click(game->screens->users_load_cc->Delete);
+	ASSERT_TRUE(game->mwin->PopupIsOn());
+	Key(ENG_KEY_RETURN);   // OK
+	std::string file = game->users->GetFilename("ANN", nullptr, 0);
+	EXPECT_FALSE(std::filesystem::exists(file));
+	EXPECT_EQ(Screen(), "USER");   // no driver left
+	EXPECT_FALSE(game->screens->users_cc->Continue->IsShown());
+	game->Pre3dExitCB();   // what a normal exit saves
+	EXPECT_FALSE(std::filesystem::exists(file));
+}
 
 TEST_F(GameMenusWindowTest, TheMenuShowsOverItsBackgroundPicture)
 {

@@ -60,7 +60,7 @@ protected:
 	static TestProgram* program;
 	static Game* game;
 	static std::string data_folder;
-	static bool started_on_main_menu;
+	static bool started_on_driver_screen;
 
 	static void SetUpTestSuite()
 	{
@@ -71,7 +71,7 @@ protected:
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
 		game = program->game;
 		ASSERT_NE(game, nullptr);
-		started_on_main_menu = game->mwin->IsOn() && game->screens->GetCurrentScreen() == MAIN_SCREEN_ID;
+		started_on_driver_screen = game->mwin->IsOn() && game->screens->GetCurrentScreen() == USERS_SCREEN_ID;
 		// The main menu's quick race sets up the opponents that the tests' races use.
 		ASSERT_TRUE(game->StartQuickRace());
 	}
@@ -98,11 +98,11 @@ protected:
 TestProgram* GameRaceWindowTest::program = nullptr;
 Game* GameRaceWindowTest::game = nullptr;
 std::string GameRaceWindowTest::data_folder;
-bool GameRaceWindowTest::started_on_main_menu = false;
+bool GameRaceWindowTest::started_on_driver_screen = false;
 
-TEST_F(GameRaceWindowTest, TheProgramStartsOnTheMainMenuWhoseQuickRaceHasSevenComputerCars)
+TEST_F(GameRaceWindowTest, TheProgramStartsOnTheDriverScreenAndAQuickRaceHasSevenComputerCars)
 {
-	EXPECT_TRUE(started_on_main_menu);
+	EXPECT_TRUE(started_on_driver_screen);
 	EXPECT_TRUE(game->menu_background.IsOk());
 	EXPECT_FALSE(game->mwin->IsOn());
 	EXPECT_EQ(game->game_type, GAME_TYPE_QUICK_RACE);

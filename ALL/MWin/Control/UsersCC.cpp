@@ -1,0 +1,103 @@
+#include "ALL/MWin/Control/UsersCC.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngMiscSystem.h"
+#include "Engine/ALL/EngString.h"
+#include "Engine/MWin/MWin.h"
+#include "Engine/MWin/MWinButton.h"
+#include "Engine/MWin/MWinScreens.h"
+#include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/SettingsClass.h"
+#include "ALL/Source/Main/TarvoScreens.h"
+#include "ALL/Source/Main/UsersClass.h"
+
+#define USERS_CC_MAX_NAME 11
+
+UsersCC::UsersCC(MWinScreens* screens, MWin* mwin, Game* game) : UsersCollectionController(screens, mwin, game)
+{
+	name[0] = 0;
+}
+
+void UsersCC::StartingCB(void*)
+{
+	UsersClass* users = m_game->users;
+	int n = users->GetNumUserFiles(1);
+	const char* last = m_game->settings->file.last_driver;
+	if (n > 0 && last[0] && users->CheckIfUserFileOk(last)) Continue->SetText2(last);
+	else Continue->Hide();
+	if (n >= USERS_MAX_FILES) New->Disable();
+	else New->Enable();
+	if (n == 0) Other->Disable();
+	else Other->Enable();
+}
+
+char UsersCC::ButtonsCallback(MWinButton* button, _MWinButtonCallbackInfo*)
+{
+	if (button == New) NewCB();
+	else if (button == Other) OtherCB();
+	else if (button == Continue) ContinueCB();
+	else if (button == Exit) ExitCB();
+	else return 0;
+	return 1;
+}
+
+void UsersCC::NewCB()
+{
+	name[0] = 0;
+	m_mwin->PopupGetText(nullptr, "ENTER DRIVER NAME", name, USERS_CC_MAX_NAME, NewAfterPopupCB_Static, this);
+}
+
+void UsersCC::OtherCB()
+{
+	m_screens->GotoScreen(USERS_LOAD_SCREEN_ID, nullptr);
+}
+
+void UsersCC::ExitCB()
+{
+	EngMiscCloseProgram();
+}
+
+void UsersCC::NewAfterPopupCB_Static(MWin*, char result, void* user)
+{
+	if (user) ((UsersCC*)user)->NewAfterPopupCB(result);
+}
+
+void UsersCC::NewAfterPopupCB(char result)
+{
+	size_t length = strnlen(name, sizeof(name));
+	// Names that could not be a file of the drivers folder are dropped without a word.
+	if (result != 1 || length == 0 || length > USERS_CC_MAX_NAME || strchr(name, '/') || name[0] == '.') return;
+	for (size_t i = 0; i < length; i++)
+		if (name[i] >= 'a' && name[i] <= 'z') name[i] = (char)(name[i] - 'a' + 'A');
+	UsersClass* users = m_game->users;
+	const char* file = users->GetFilename(name, nullptr, 0);
+	if (!file) return;
+	if (EngFileExists(file, 0))
+	{
+		m_mwin->PopupMessage("DRIVER ALREADY EXISTS",
+		                     "CHOOSE ANOTHER DRIVER NAME\n\nOR DELETE THE DRIVER IN THE OTHER DRIVERS MENU.");
+		return;
+	}
+	UserRecord* driver = m_game->current_driver;
+	EngSafeStrcpy(driver->name, name, USER_NAME_SIZE);
+	users->SetDefaults(0);
+	driver->id = UsersClass::NewId();
+	users->SaveMainUser();
+	EngSafeStrcpy(m_game->settings->file.last_driver, name, USER_NAME_SIZE);
+	ContinueCB();
+}
+
+void UsersCC::ContinueCB()
+{
+	UserRecord* driver = m_game->current_driver;
+	EngSafeStrcpy(driver->name, m_game->settings->file.last_driver, USER_NAME_SIZE);
+	if (!m_game->users->LoadMainUser())
+	{
+		m_mwin->PopupMessage("ERROR", "COULD NOT LOAD DRIVER");
+		return;
+	}
+	m_game->AfterUserLoaded();
+}

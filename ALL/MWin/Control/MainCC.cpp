@@ -6,6 +6,8 @@
 #include "Engine/ALL/EngMiscValues.h"
 #include "Engine/MWin/MWinButton.h"
 #include "Multi_Engine/Misc/Various.h"
+#include "Engine/MWin/MWin.h"
+#include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/TarvoScreens.h"
@@ -14,17 +16,28 @@
 void MainCC::StartingCB(void*)
 {
 	UserRecord* driver = m_game->current_driver;
-	if (driver->licence_news)
+	if (driver->driving_test)
 	{
-		// The licence text lies over these three.
-		Games->Hide();
-		About->Hide();
-		Driver->Hide();
+		if (driver->licence_news)
+		{
+			// The licence text lies over these three.
+			Games->Hide();
+			About->Hide();
+			Driver->Hide();
+		}
+		else
+			LUpdate->Hide();
+		Test->Hide();
 	}
 	else
+	{
+		// Until the driving test is passed, it is the only way forward.
+		ViewLicense->Disable();
+		TimeTrial->Disable();
+		QuickRace->Disable();
+		Champ->Disable();
 		LUpdate->Hide();
-	// The driving test and its gate come with the driver screens; until then every mode is open.
-	Test->Hide();
+	}
 	StatsBg->Hide();
 	CurLevel->Hide();
 	CurClass->Hide();
@@ -51,6 +64,7 @@ char MainCC::ButtonsCallback(MWinButton* button, _MWinButtonCallbackInfo*)
 	else if (button == HomePage) HomePageCB();
 	else if (button == Forums) ForumsCB();
 	else if (button == Exit) ExitCB();
+	else if (button == Test) TestCB();
 	else return 0;
 	return 1;
 }
@@ -88,4 +102,34 @@ void MainCC::ForumsCB()
 void MainCC::ExitCB()
 {
 	EngMiscCloseProgram();
+}
+
+void MainCC::TestCB()
+{
+	m_mwin->PopupMessage(nullptr,
+	                     "\nCOMPLETE A LAP IN UNDER 12 SECONDS TO PASS THE TEST.\n\n\nPRESS 'A' TO ACCELERATE.\n\n"
+	                     "RELEASE 'A' TO SLOW DOWN.\n\nPRESS 'LEFT' & 'RIGHT' TO STEER.\n\n\nGOOD LUCK!\n",
+	                     TestAfterPopupCB_Static, this);
+}
+
+void MainCC::TestAfterPopupCB_Static(MWin*, char result, void* user)
+{
+	if (user) ((MainCC*)user)->TestAfterPopupCB(result);
+}
+
+void MainCC::TestAfterPopupCB(char)
+{
+	UserRecord* driver = m_game->current_driver;
+	driver->formula_zzz = 0;
+	driver->formulas[0].level_zzz = 0;
+	// Until the time-trial screen exists, its start action is done here: one car on the
+	// driver's time-trial track, the driver's ghost choice and laps.
+	if (!m_game->SetupRace(GAME_TYPE_TIME_TRIAL, driver->time_trials_track, 1, (char)driver->time_trials_ghost, -1,
+	                       -1))
+	{
+		m_mwin->PopupMessage("ERROR", "PROBLEM SETTING UP RACE");
+		return;
+	}
+	m_game->car->laps = driver->time_trials_laps > 0 ? driver->time_trials_laps : 1;
+	m_game->StartRace(1);
 }

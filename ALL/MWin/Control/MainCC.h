@@ -25,6 +25,9 @@ public:
 	void HomePageCB();
 	void ForumsCB();
 	void ExitCB();
+	void TestCB();
+	void TestAfterPopupCB(char result);
+	static void TestAfterPopupCB_Static(MWin* mwin, char result, void* user);
 };
 
 #endif

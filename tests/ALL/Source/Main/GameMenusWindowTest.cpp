@@ -48,6 +48,17 @@ protected:
 		Click(game->screens->users_cc->New);
 		for (const char* c = "ann"; *c; c++) Input(ENG_DESKTOP_INPUT_KEY_CHAR, *c, 0);
 		Key(ENG_KEY_RETURN);
+		modes_locked = !Main()->QuickRace->IsEnabled() && !Main()->Champ->IsEnabled() &&
+		               !Main()->TimeTrial->IsEnabled() && !Main()->ViewLicense->IsEnabled() &&
+		               Main()->Test->IsShown();
+	}
+
+	// The tests of the menu's other ways start with the driving test passed.
+	void SetUp() override
+	{
+		if (game->current_driver->driving_test) return;
+		game->current_driver->driving_test = DRIVER_TEST_PASSED;
+		game->screens->ReloadCurrentScreen();
 	}
 
 	static void TearDownTestSuite()
@@ -119,7 +130,7 @@ protected:
 	static Game* game;
 	static std::string data_folder;
 	static std::string first_screen;
-	static bool continue_shown, other_enabled;
+	static bool continue_shown, other_enabled, modes_locked;
 };
 
 Program* GameMenusWindowTest::program = nullptr;
@@ -128,6 +139,7 @@ std::string GameMenusWindowTest::data_folder;
 std::string GameMenusWindowTest::first_screen;
 bool GameMenusWindowTest::continue_shown = true;
 bool GameMenusWindowTest::other_enabled = true;
+bool GameMenusWindowTest::modes_locked = false;
 
 TEST_F(GameMenusWindowTest, AFreshStartMakesANewDriverOnTheDriverScreen)
 {
@@ -139,6 +151,30 @@ TEST_F(GameMenusWindowTest, AFreshStartMakesANewDriverOnTheDriverScreen)
 	EXPECT_STREQ(game->settings->file.last_driver, "ANN");
 	std::error_code error;
 	EXPECT_EQ(std::filesystem::file_size(game->users->GetFilename("ANN", nullptr, 0), error), 1168u);
+	EXPECT_TRUE(modes_locked);   // a new driver must pass the driving test first
+	EXPECT_FALSE(Main()->Test->IsShown());
+}
+
+TEST_F(GameMenusWindowTest, TheDrivingTestRunsATimeTrialForFormula4Rookie)
+{
+	game->current_driver->driving_test = DRIVER_TEST_NOT_PASSED;
+	game->current_driver->formula_zzz = 2;
+	game->screens->ReloadCurrentScreen();
+	ASSERT_TRUE(Main()->Test->IsShown());
+	Click(Main()->Test);
+	ASSERT_TRUE(game->mwin->PopupIsOn());
+	Key(ENG_KEY_RETURN);
+	EXPECT_EQ(Screen(), "race");
+	EXPECT_EQ(game->game_type, GAME_TYPE_TIME_TRIAL);
+	EXPECT_EQ(game->number_of_cars, 1);
+	EXPECT_EQ(game->current_driver->formula_zzz, 0);
+	// Escape during the test goes back to the menu, the test still to pass.
+	game->state->StartRace();
+	eng_key_down[ENG_KEY_ESCAPE] = 2;
+	Frame();
+	EXPECT_EQ(Screen(), "MAIN");
+	EXPECT_EQ(game->current_driver->driving_test, DRIVER_TEST_NOT_PASSED);
+	EXPECT_FALSE(Main()->QuickRace->IsEnabled());
 }
 
 TEST_F(GameMenusWindowTest, DeletingTheLoadedDriverKeepsItsFileGone)

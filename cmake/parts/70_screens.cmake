@@ -22,6 +22,8 @@ target_sources(tarvo_screens PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/UsersLoadCollectionController.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/UsersCC.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/UsersLoadCC.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/OptionsCollectionController.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/OptionsCC.cpp
 )
 
 # The game object owns the screen set, and the screens call the game: CMake repeats the two

@@ -12,6 +12,7 @@ class UsersCC;
 class UsersLoadCC;
 class MainCC;
 class AboutCC;
+class OptionsCC;
 
 extern unsigned int USERS_SCREEN_ID;
 extern unsigned int USERS_LOAD_SCREEN_ID;
@@ -55,6 +56,7 @@ public:
 	UsersCC* users_cc;
 	UsersLoadCC* users_load_cc;
 	MainCC* main_cc;
+	OptionsCC* options_cc;
 	AboutCC* about_cc;
 };
 

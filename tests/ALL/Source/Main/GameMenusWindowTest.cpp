@@ -14,9 +14,11 @@
 #include "Engine/MWin/MWinButton.h"
 #include "ALL/MWin/Control/AboutCC.h"
 #include "ALL/MWin/Control/MainCC.h"
+#include "ALL/MWin/Control/OptionsCC.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Music.h"
 #include "ALL/Source/Main/Program.h"
+#include "Multi_Engine/Modules/Resolution.h"
 #include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "ALL/MWin/Control/UsersCC.h"
@@ -234,8 +236,8 @@ TEST_F(GameMenusWindowTest, MenuCreditsBackQuickRaceAndBackToTheMenu)
 
 	// Screens not built yet are reported and the menu stays.
 	LogCheckClear();
-	Click(Main()->Options);
-	EXPECT_TRUE(LogCheckHas("Screen [OPTS] not found."));
+	Click(Main()->Games);
+	EXPECT_TRUE(LogCheckHas("Screen [GADS] not found."));
 	EXPECT_EQ(Screen(), "MAIN");
 
 	Click(Main()->QuickRace);
@@ -267,6 +269,26 @@ TEST_F(GameMenusWindowTest, TabCyclesOverEnabledTabStopsAndReturnOpensTheFocused
 	ASSERT_TRUE(Main()->About->IsActive());
 	Key(ENG_KEY_RETURN);
 	EXPECT_EQ(Screen(), "ABOU");
+	Key(ENG_KEY_ESCAPE);
+	EXPECT_EQ(Screen(), "MAIN");
+}
+
+TEST_F(GameMenusWindowTest, OptionsBindTheDriverAndTheDisplaySettings)
+{
+	resolution.music_on = 0;
+	resolution.ask_for_dialog = 0;
+	game->current_driver->steering = 4;
+	Click(Main()->Options);
+	ASSERT_EQ(Screen(), "OPTS");
+	OptionsCC* options = game->screens->options_cc;
+	EXPECT_FALSE(options->Vol->IsEnabled());   // no volume while the music is off
+	EXPECT_EQ(options->Steering->ChoiceGetSel(), 4);
+	options->StartupWindow->ChoiceSetSel(1, 1);
+	EXPECT_EQ(resolution.ask_for_dialog, 1);
+	options->Music->ChoiceSetSel(1, 1);
+	EXPECT_EQ(resolution.music_on, 1);
+	EXPECT_TRUE(options->Vol->IsEnabled());
+	EXPECT_TRUE(game->music->on);
 	Key(ENG_KEY_ESCAPE);
 	EXPECT_EQ(Screen(), "MAIN");
 }

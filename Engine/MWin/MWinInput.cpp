@@ -1,6 +1,11 @@
 // Where every menu event enters the toolkit, and the desktop's share of the route: an open
 // drop-down list takes everything, presses go to the collection under the pointer, keys, wheel
 // and double clicks walk the active collections in order.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinButton.h"
@@ -132,16 +137,24 @@ char MWinDesktop::HandleButtonPressed(char button, char pressed, char third)
 
 // The walk of double clicks, wheel and keys over the active collections, in list order. A
 // handler may remove collections (its own included) or switch the toolkit off: after each one the
-// walk goes on only when the collection it handed the event to is still found by its id.
+// walk goes on only when the collection it handed the event to is still found by its id. A
+// collection that a handler added (a popup opened by this very key) does not get the event too.
 template <typename Handler>
 static char WalkCollections(MWinDesktop* desktop, MWin* mwin, Handler handle, char* any_used)
 {
+	// The collections there at the start, by address and id (a new one may reuse an address).
+	std::vector<std::pair<const MWinCollection*, std::string>> present;
+	for (MWinCollection* c = desktop->GetFirstCollection(); c; c = c->GetNext())
+		present.emplace_back(c, c->GetID());
 	MWinCollection* c = desktop->GetFirstCollection();
 	while (c)
 	{
 		if (!desktop->IsCollectionInList(c))
 			return 1;
-		if (c->IsActive())
+		const char was_present =
+		    std::find(present.begin(), present.end(), std::make_pair((const MWinCollection*)c, std::string(c->GetID()))) !=
+		    present.end();
+		if (c->IsActive() && was_present)
 		{
 			MWinID id;
 			id[0] = 0;

@@ -176,3 +176,34 @@ TEST_F(MWinDesktopTest, BounceWalksTheWindowsThenPauses)
 	EXPECT_GT(max_b, 0);
 	EXPECT_GT(first_b_tick, 0) << "the second window's controls bounce after the first's";
 }
+
+namespace
+{
+int popup_keys = 0;
+char CountKey(int, MWinWindow*)
+{
+	popup_keys++;
+	return 1;
+}
+// Like a button that opens a popup on Return: the new collection comes after this one.
+char OpenPopup(int, MWinWindow*)
+{
+	MWinCollection* popup = closing_desktop->AddCollection("MPOP");
+	_MWinWindowCreateInfo info = mwin_test::WindowInfo(100, 100, 200, 100);
+	popup->AddWindow("PW", &info)->SetKeyDownCB(CountKey);
+	return 1;
+}
+} // namespace
+
+TEST_F(MWinDesktopTest, AKeyIsNotHandedToACollectionItsHandlerOpened)
+{
+	MWinWindow* screen = AddScreen("Screen", "W");
+	closing_desktop = Desktop();
+	popup_keys = 0;
+	screen->SetKeyDownCB(OpenPopup);
+	EXPECT_EQ(Key(ENG_KEY_RETURN), 1);
+	ASSERT_NE(Desktop()->GetCollectionFromID("MPOP", 0), nullptr);
+	EXPECT_EQ(popup_keys, 0) << "the key that opened the popup does not also answer it";
+	EXPECT_EQ(Key(ENG_KEY_RETURN), 1);
+	EXPECT_EQ(popup_keys, 1);
+}

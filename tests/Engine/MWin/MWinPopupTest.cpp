@@ -399,6 +399,45 @@ TEST_F(MWinPopupTest, APopupWhoseBuildingFailsLeavesNothingLocked)
 	EXPECT_FALSE(LogCheckHas("Internal Error (mwp_save_mouse_over_collections)"));
 }
 
+TEST_F(MWinPopupTest, LookAndSizesKeepWhatIsNotGiven)
+{
+	_MWinPopupState* p = mw->GetPopupState();
+	mw->PopupSetupTexturesAndFonts("Back", "Main", "Main");
+	EXPECT_STREQ("Back", p->window_texbut);
+	EXPECT_STREQ("Main", p->title_texbut);
+	EXPECT_STREQ("Main", p->button_texbut);
+	EXPECT_STREQ("Main", p->title_font);
+	EXPECT_STREQ("Main", p->button_font);
+	// The second number of a colour is its blue part, the third its green part; -1 keeps.
+	mw->PopupSetupTexturesAndFonts("", "", "", "", "", 0.1f, 0.2f, 0.3f, -1, 0.9f, -1, -1, -1, -1, 0.5f, -1, -1, 2);
+	EXPECT_STREQ("Back", p->window_texbut);
+	EXPECT_FLOAT_EQ(0.1f, p->button_text_colour.r);
+	EXPECT_FLOAT_EQ(0.2f, p->button_text_colour.b);
+	EXPECT_FLOAT_EQ(0.3f, p->button_text_colour.g);
+	EXPECT_FLOAT_EQ(1, p->button_text_colour.a);
+	EXPECT_FLOAT_EQ(0.9f, p->button_text_scale_x);
+	EXPECT_FLOAT_EQ(1, p->button_text_scale_y);
+	EXPECT_FLOAT_EQ(0.5f, p->title_text_colour.a);
+	EXPECT_EQ(MWIN_TEXT_ALIGN_RIGHT, p->title_align);
+
+	mw->PopupSetupButtonSizesDesktop(300, 480, 120, 30);
+	EXPECT_FLOAT_EQ(300, p->base_width[0]);
+	EXPECT_FLOAT_EQ(120, p->button_width[1]);
+	mw->PopupMakeButtonsWide();
+	EXPECT_FLOAT_EQ(180, p->button_width[0]);
+	mw->PopupMakeButtonsExtraWide();
+	EXPECT_FLOAT_EQ(240, p->button_width[1]);
+	mw->PopupRestoreButtonWidths();
+	EXPECT_FLOAT_EQ(120, p->button_width[0]);
+	mw->PopupSetupButtonSizesDesktop(-2, -1, 0, -2);
+	EXPECT_FLOAT_EQ(50, p->base_width[0]);
+	EXPECT_FLOAT_EQ(480, p->min_width[0]);
+	EXPECT_FLOAT_EQ(120, p->button_width[0]);
+	EXPECT_FLOAT_EQ(30, p->button_height[0]);
+	ASSERT_EQ(1, mw->PopupOkCancel("Sized", "Buttons of 120", Record, nullptr));
+	EXPECT_GE(PopupButton("OK")->GetOrigArea()->w, 0.9f * 120 - 0.01f);
+}
+
 TEST_F(MWinPopupTest, RefusedWhileTheToolkitIsOff)
 {
 	mw->Shutdown();

@@ -24,6 +24,8 @@ target_sources(tarvo_screens PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/UsersLoadCC.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/OptionsCollectionController.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/OptionsCC.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/LicenseCollectionController.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/LicenseCC.cpp
 )
 
 # The game object owns the screen set, and the screens call the game: CMake repeats the two

@@ -24,9 +24,9 @@ TarvoLayoutCollectionController::TarvoLayoutCollectionController(MWinScreens* sc
 	SetScreens(screens);
 }
 
-void TarvoLayoutCollectionController::BindControls(std::initializer_list<MWinButton**> fields)
+void TarvoLayoutCollectionController::BindControls(const std::vector<MWinButton**>& fields)
 {
-	m_fields.assign(fields.begin(), fields.end());
+	m_fields = fields;
 	DebugAssertAlt((int)m_fields.size() == m_num_controls, ENG_FUNC, "Layout of <%s> has %d fields for %d controls",
 	               m_collection_name, (int)m_fields.size(), m_num_controls);
 	for (MWinButton** field : m_fields) *field = nullptr;

@@ -46,7 +46,8 @@ protected:
 	                                const TarvoLayoutControl* controls, int num_controls);
 	~TarvoLayoutCollectionController() = default;
 	// The screen's control fields, in the order of its table.
-	void BindControls(std::initializer_list<MWinButton**> fields);
+	void BindControls(std::initializer_list<MWinButton**> fields) { BindControls(std::vector<MWinButton**>(fields)); }
+	void BindControls(const std::vector<MWinButton**>& fields);
 
 	MWin* m_mwin;
 	Game* m_game;

@@ -6,6 +6,7 @@
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinDesktop.h"
 #include "ALL/MWin/Control/AboutCC.h"
+#include "ALL/MWin/Control/LicenseCC.h"
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/OptionsCC.h"
 #include "ALL/MWin/Control/UsersCC.h"
@@ -35,6 +36,7 @@ TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), ga
 	users_cc = new UsersCC(this, mwin, game);
 	users_load_cc = new UsersLoadCC(this, mwin, game);
 	main_cc = new MainCC(this, mwin, game);
+	license_cc = new LicenseCC(this, mwin, game);
 	options_cc = new OptionsCC(this, mwin, game);
 	about_cc = new AboutCC(this, mwin, game);
 }
@@ -48,6 +50,8 @@ TarvoScreens::~TarvoScreens()
 	users_load_cc = nullptr;
 	delete main_cc;
 	main_cc = nullptr;
+	delete license_cc;
+	license_cc = nullptr;
 	delete options_cc;
 	options_cc = nullptr;
 	delete about_cc;
@@ -60,6 +64,7 @@ char TarvoScreens::SetupProgramScreens()
 	if (!AddScreen(USERS_SCREEN_ID, users_cc)) ok = 0;
 	if (!AddScreen(USERS_LOAD_SCREEN_ID, users_load_cc)) ok = 0;
 	if (!AddScreen(MAIN_SCREEN_ID, main_cc)) ok = 0;
+	if (!AddScreen(LICENSE_SCREEN_ID, license_cc)) ok = 0;
 	if (!AddScreen(OPTIONS_SCREEN_ID, options_cc)) ok = 0;
 	if (!AddScreen(ABOUT_SCREEN_ID, about_cc)) ok = 0;
 	SetCurrentScreen(USERS_SCREEN_ID);

@@ -13,6 +13,7 @@ class UsersLoadCC;
 class MainCC;
 class AboutCC;
 class OptionsCC;
+class LicenseCC;
 
 extern unsigned int USERS_SCREEN_ID;
 extern unsigned int USERS_LOAD_SCREEN_ID;
@@ -56,6 +57,7 @@ public:
 	UsersCC* users_cc;
 	UsersLoadCC* users_load_cc;
 	MainCC* main_cc;
+	LicenseCC* license_cc;
 	OptionsCC* options_cc;
 	AboutCC* about_cc;
 };

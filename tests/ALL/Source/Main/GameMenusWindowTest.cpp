@@ -13,6 +13,7 @@
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinButton.h"
 #include "ALL/MWin/Control/AboutCC.h"
+#include "ALL/MWin/Control/LicenseCC.h"
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/OptionsCC.h"
 #include "ALL/Source/Main/Game.h"
@@ -289,6 +290,37 @@ TEST_F(GameMenusWindowTest, OptionsBindTheDriverAndTheDisplaySettings)
 	EXPECT_EQ(resolution.music_on, 1);
 	EXPECT_TRUE(options->Vol->IsEnabled());
 	EXPECT_TRUE(game->music->on);
+	Key(ENG_KEY_ESCAPE);
+	EXPECT_EQ(Screen(), "MAIN");
+}
+
+TEST_F(GameMenusWindowTest, TheLicenceShowsTheLicencesHeldAndPicksTheClassAndLevel)
+{
+	UserRecord* driver = game->current_driver;
+	driver->licence_news = 1;
+	Click(Main()->ViewLicense);
+	ASSERT_EQ(Screen(), "LICN");
+	LicenseCC* licence = game->screens->license_cc;
+	EXPECT_EQ(driver->licence_news, 0);
+	EXPECT_STREQ(licence->Title->GetTextP(), "ANN's  RACING  LICENSE");
+	EXPECT_EQ(licence->Formula->ChoiceGetNumItems(), 1);   // a new driver holds FORMULA 4 ROOKIE only
+	EXPECT_EQ(licence->Level->ChoiceGetNumItems(), 1);
+	for (int f = 0; f < LICENSE_NUM_FORMULAS; f++)
+		for (int level = 0; level < LICENSE_NUM_LEVELS; level++)
+			EXPECT_EQ(licence->Licences[f][level]->CheckboxGet(), f == 0 && level == 0) << f << level;
+
+	// Up to Semi Pro in FORMULA 4 and Rookie in FORMULA 3: the new class gets the lower level.
+	for (int level = 0; level < 3; level++) driver->formulas[0].have_license[level] = 1;
+	driver->formulas[1].have_license[0] = 1;
+	driver->formula_zzz = 0;
+	driver->formulas[0].level_zzz = 2;
+	game->screens->ReloadCurrentScreen();
+	EXPECT_EQ(licence->Formula->ChoiceGetNumItems(), 2);
+	EXPECT_EQ(licence->Level->ChoiceGetNumItems(), 3);
+	licence->Formula->ChoiceSetSel(1, 1);
+	EXPECT_EQ(driver->formula_zzz, 1);
+	EXPECT_EQ(driver->formulas[1].level_zzz, 0);
+	EXPECT_EQ(licence->Level->ChoiceGetNumItems(), 1);
 	Key(ENG_KEY_ESCAPE);
 	EXPECT_EQ(Screen(), "MAIN");
 }

@@ -8,6 +8,7 @@
 #include "Engine/MWin/MWinButton.h"
 #include "Engine/MWin/MWinCollection.h"
 #include "Engine/MWin/MWinDesktop.h"
+#include "Engine/MWin/MWinFonts.h"
 #include "Engine/MWin/MWinTextures.h"
 #include "Engine/MWin/MWinWindow.h"
 #include "tests/Engine/GL/RenderGLTestSupport.h"
@@ -132,4 +133,79 @@ TEST_F(MWinRootDrawTest, ExtraContentLeavesTheScrollbarStrip)
 	w->SetExtraSize(0, 0);
 	Frame();
 	EXPECT_EQ(Pixel(390, 250), Rgb(0, 0, 255)) << "covered again once scrolling is off";
+}
+
+namespace
+{
+// The first and last lit column of a pixel row between two x positions, -1 when none is lit.
+std::pair<int, int> LitColumns(int y, int from, int to)
+{
+	int first = -1, last = -1;
+	for (int x = from; x < to; x++)
+	{
+		unsigned char rgba[4];
+		GLTestWindow::ReadPixel(x, y, rgba);
+		if (rgba[0] > 100)
+		{
+			if (first < 0)
+				first = x;
+			last = x;
+		}
+	}
+	return {first, last};
+}
+
+class MWinRootTextTest : public MWinRootDrawTest
+{
+protected:
+	void SetUp() override
+	{
+		MWinRootDrawTest::SetUp();
+		_MWinFontParams params;
+		memset(&params, 0, sizeof(params));
+		params.size = 32;
+		params.min_char = 32;
+		params.max_char = 126;
+		params.horz_scale = params.vert_scale = 1;
+		ASSERT_EQ(mwin->GetFonts()->AddStandardFont("sandsped.ttf", &params), 1);
+		ASSERT_EQ(mwin->GetFonts()->CreateGraphicsObjects(), 1);
+		font = mwin->GetFonts()->GetStandardFont();
+		ASSERT_NE(font, nullptr);
+		font->SetScale(1, 1);
+		font->SetColour(1, 1, 1, 1);
+		eng_main_device->PrepareFor2D(1);
+		eng_main_device->EnableBlendingType(0);
+		Clear(0, 0, 0);
+	}
+	EngFont* font = nullptr;
+};
+} // namespace
+
+TEST_F(MWinRootTextTest, ShrunkTextFitsItsRoomAndTheScaleIsRestored)
+{
+	const char* text = "WWWWWWWWWWWWWWWW";
+	ASSERT_GT(font->GetStringWidth(text), 100);
+	mwin->RenderText(-1, MWIN_TEXT_ALIGN_LEFT, 0, 100, 100, 100, 40, nullptr, text, 0, 1, 1);
+	const std::pair<int, int> lit = LitColumns(120, 0, 640);
+	EXPECT_GE(lit.first, 100);
+	EXPECT_LE(lit.second, 200);
+	EXPECT_GT(lit.second, 190) << "it uses the whole room";
+	float sx = 0, sy = 0;
+	font->GetScale(&sx, &sy);
+	EXPECT_EQ(sx, 1);
+	EXPECT_EQ(sy, 1);
+}
+
+TEST_F(MWinRootTextTest, RightAlignedLineEndsAtTheEdgeAndMultiLineKeepsTheMargin)
+{
+	const _Dimension area = {100, 100, 300, 40};
+	mwin->RenderText(-1, MWIN_TEXT_ALIGN_RIGHT, 20, &area, nullptr, "IIII", 0, 1, 0);
+	const std::pair<int, int> single = LitColumns(120, 0, 640);
+	// The glyphs' own side bearing leaves a few pixels before the edge.
+	EXPECT_LE(single.second, 400);
+	EXPECT_GE(single.second, 390);
+	Clear(0, 0, 0);
+	mwin->RenderMultilineText(-1, MWIN_TEXT_ALIGN_RIGHT, 20, &area, nullptr, "IIII", 0, 1, 0);
+	const std::pair<int, int> multi = LitColumns(112, 0, 640);
+	EXPECT_NEAR(multi.second, single.second - 20, 1) << "the margin stays at the right";
 }

@@ -563,7 +563,7 @@ void MWinButton::RenderScrollingText()
         start = a.x + m_text_margin - m_scroll_offset;
     }
     font->DrawStringPartSetXStartPos(1, a.x - 40.0f);
-    font->DrawStringPartAlign(start, a.y + a.h / 2.0f, 0, 1, m_scroll_text, m_scroll_text_len,
-                              a.x + a.w + 40.0f - start, 1);
+    // The font's width limit is the x at which letters stop.
+    font->DrawStringPartAlign(start, a.y + a.h / 2.0f, 0, 1, m_scroll_text, m_scroll_text_len, a.x + a.w + 40.0f, 1);
     font->DrawStringPartSetXStartPos(0, 0.0f);
 }

@@ -555,4 +555,22 @@ TEST_F(MWinButtonGLTest, ClickInAFieldBeingEditedPlacesTheCaret)
     field->HandleMouseButtonPressed(0, 0, 0);
     EXPECT_EQ(field->IsTextBeingEditing(), 0);
 }
+TEST_F(MWinButtonGLTest, EditedFieldShowsItsCaretWhileItBlinks)
+{
+    MWinButton* field = window->AddButton("Field", MWIN_BUTTON_TYPE_TEXTEDIT, "MWIN_TEXBUT_NONE", "AB", 20, 20, 300,
+                                          40);
+    field->SetTextColour(1, 1, 1, 1);
+    field->TextEditSetup(20);
+    field->Activate();
+    field->HandleKeyDown(ENG_KEY_RETURN);
+    field->m_te_caret_visible = 0;
+    Clear();
+    field->Render();
+    int without = LitPixels(120, 120, 300, 40);
+    field->m_te_caret_visible = 1;
+    Clear();
+    field->Render();
+    int with = LitPixels(120, 120, 300, 40);
+    EXPECT_GT(with, without);
+}
 }  // namespace

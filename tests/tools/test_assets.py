@@ -313,7 +313,8 @@ class Texts(unittest.TestCase):
 
     def test_every_token_named_in_the_code_is_in_the_files(self):
         # Sources that look texts up name their tokens as "Group_Name" literals; platform
-        # function names ("..._LNX") in them are no tokens.
+        # function names ("..._LNX") and the toolkit's own ids ("MWIN_TEXBUT_NONE", "STD_HIDE")
+        # in them are no tokens.
         found = {}
         for folder in ("Languages", "CommonTexts"):
             found.update(parse_language(read(folder + "/English.txt")))
@@ -328,7 +329,8 @@ class Texts(unittest.TestCase):
                     if "EngLanguages.h" not in text and "LanguageToken(" not in text:
                         continue
                     used.update(t for t in re.findall(r'"([A-Z][A-Za-z0-9]*_[A-Za-z0-9_]+)"', text)
-                                if not t.endswith(("_LNX", "_MAC")))
+                                if not t.endswith(("_LNX", "_MAC"))
+                                and not t.startswith(("MWIN_", "STD_")))
         self.assertIn("Startup_AAList", used)       # the scan finds the settings dialog's texts
         self.assertEqual(sorted(used - set(found)), [])
 

@@ -73,6 +73,9 @@ protected:
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
 		game = program->game;
 		ASSERT_NE(game, nullptr);
+		// The game starts on the driver screen; these tests take the driver the way the game
+		// did before it had one: the one played last, or a new one named after the login.
+		ASSERT_TRUE(game->LoadLastDriver());
 		eng_main_frames_per_second = 1.0f / 60.0f;
 	}
 

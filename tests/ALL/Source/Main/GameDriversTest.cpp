@@ -22,11 +22,13 @@
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngAlert_LNX.h"
+#include "Engine/MWin/MWin.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Controls.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Input.h"
+#include "ALL/Source/Main/Levels.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
@@ -76,6 +78,8 @@ protected:
 		// The game starts on the driver screen; these tests take the driver the way the game
 		// did before it had one: the one played last, or a new one named after the login.
 		ASSERT_TRUE(game->LoadLastDriver());
+		// The quick race's seven opponents, as its set-up screen would choose them.
+		game->levels->SetupRaceOpponents(CAR_MAX_CARS - 1, 0, 1, 2, 3, 4, 5, 6);
 		eng_main_frames_per_second = 1.0f / 60.0f;
 	}
 
@@ -189,7 +193,7 @@ TEST_F(GameDriversTest, TheRecordHasTheDriverFilesLayout)
 	EXPECT_EQ(offsetof(_InputSavedSetting, element_names), 140u);
 }
 
-TEST_F(GameDriversTest, TheGameStartedWithANewDriverNamedAfterTheLogin)
+TEST_F(GameDriversTest, TheFirstDriverIsANewOneNamedAfterTheLogin)
 {
 	UsersClass* users = game->users;
 	EXPECT_EQ(game->current_driver, &users->users[0]);
@@ -222,8 +226,6 @@ TEST_F(GameDriversTest, TheGameStartedWithANewDriverNamedAfterTheLogin)
 	// Its files: the driver and its controller mapping.
 	EXPECT_EQ(ReadFile(DriverFile(expected)).size(), 1168u);
 	EXPECT_EQ(ReadFile(drivers_folder + "/" + expected + "_Controllers.csc").size(), 8444u);
-	// The game races the quick race with the driver's formula.
-	EXPECT_EQ(game->game_type, GAME_TYPE_QUICK_RACE);
 	EXPECT_EQ(game->GetDriverFormula(), 0);
 }
 
@@ -641,9 +643,9 @@ TEST_F(GameDriversTest, TheKeyboardDrivesThePlayersCarThroughTheInputPart)
 	}
 	EXPECT_EQ(game->controls->speed_input_used, 1);
 
-	// Escape pauses (without a pause screen the program ends) and the devices are let go.
+	// Escape pauses: the menus come back and the devices are let go.
 	key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 1);
-	EXPECT_TRUE(program->IsExiting());
+	EXPECT_TRUE(game->mwin->IsOn());
 	EXPECT_EQ(eng_key_down[ENG_KEY_ESCAPE], 0);
 	EXPECT_FALSE(EngInputIsAnyDeviceAcquired(1));
 	key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0);
@@ -652,11 +654,11 @@ TEST_F(GameDriversTest, TheKeyboardDrivesThePlayersCarThroughTheInputPart)
 	// A tap of Escape shorter than a frame still pauses.
 	game->StartRace(0);
 	game->Tick();
-	EXPECT_FALSE(program->IsExiting());
+	EXPECT_FALSE(game->mwin->IsOn());
 	eng_main_window->HandleKeyEvent_LNX(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0, 1);
 	eng_main_window->HandleKeyEvent_LNX(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0, 0);
 	game->Tick();
-	EXPECT_TRUE(program->IsExiting());
+	EXPECT_TRUE(game->mwin->IsOn());
 	StopRacing();
 	game->Tick();   // the release read after the pause changes nothing
 	EXPECT_EQ(eng_key_down[ENG_KEY_ESCAPE], 0);
@@ -723,7 +725,7 @@ TEST_F(GameDriversTest, AGamePadPluggedInDrivesThePlayersCarWithItsDefaultMappin
 	// Button 10 pauses.
 	SDL_JoystickSetVirtualButton(pad, 9, 1);
 	game->Tick();
-	EXPECT_TRUE(program->IsExiting());
+	EXPECT_TRUE(game->mwin->IsOn());
 	EXPECT_FALSE(EngInputIsAnyDeviceAcquired(1));
 	SDL_JoystickSetVirtualButton(pad, 9, 0);
 	SDL_JoystickSetVirtualButton(pad, 0, 0);

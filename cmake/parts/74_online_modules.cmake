@@ -1,0 +1,8 @@
+# Online modules: the clock-drift check and the score submission.
+target_sources(tarvo_online PRIVATE
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Misc/TimeCheck.cpp
+)
+
+tarvo_test(online_time_check_tests
+  SOURCES tests/Multi_Engine/Misc/TimeCheckTest.cpp
+  LIBS tarvo_online tarvo_gl_test_support)

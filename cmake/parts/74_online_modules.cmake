@@ -6,3 +6,11 @@ target_sources(tarvo_online PRIVATE
 tarvo_test(online_time_check_tests
   SOURCES tests/Multi_Engine/Misc/TimeCheckTest.cpp
   LIBS tarvo_online tarvo_gl_test_support)
+
+target_sources(tarvo_online PRIVATE
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Scores/ScoresSubmit.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Scores/ScoresSubmitSend.cpp
+)
+tarvo_test(online_scores_submit_tests
+  SOURCES tests/Multi_Engine/Scores/ScoresSubmitTest.cpp
+  LIBS tarvo_online tarvo_gl_test_support)

@@ -41,3 +41,43 @@ set(TARVO_FUZZ_ENGINE_LIBS eng_render eng_platform eng_foundation)
 
 # Images, pictures and meshes.
 tarvo_fuzz_target(tga SOURCES ${TARVO_FUZZ_DIR}/TgaFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS} LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(jpeg SOURCES ${TARVO_FUZZ_DIR}/JpegFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS} LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(image_loader SOURCES ${TARVO_FUZZ_DIR}/ImageLoaderFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(picture SOURCES ${TARVO_FUZZ_DIR}/PictureFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(mesh SOURCES ${TARVO_FUZZ_DIR}/MeshFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS} LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+
+# Texts and data encodings.
+tarvo_fuzz_target(language SOURCES ${TARVO_FUZZ_DIR}/LanguageFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(text_file SOURCES ${TARVO_FUZZ_DIR}/TextFileFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(json SOURCES ${TARVO_FUZZ_DIR}/JsonFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS} LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(inflate SOURCES ${TARVO_FUZZ_DIR}/InflateFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(unpack SOURCES ${TARVO_FUZZ_DIR}/UnpackFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(base_encoding SOURCES ${TARVO_FUZZ_DIR}/BaseEncodingFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(url_decode SOURCES ${TARVO_FUZZ_DIR}/UrlDecodeFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+
+# The per-user files and the track grid.
+tarvo_fuzz_target(resolution_file SOURCES ${TARVO_FUZZ_DIR}/ResolutionFileFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(settings_file SOURCES ${TARVO_FUZZ_DIR}/SettingsFileFuzz.cpp LIBS tarvo_game)
+tarvo_fuzz_target(driver_file SOURCES ${TARVO_FUZZ_DIR}/DriverFileFuzz.cpp LIBS tarvo_game)
+tarvo_fuzz_target(controller_file SOURCES ${TARVO_FUZZ_DIR}/ControllerFileFuzz.cpp LIBS tarvo_game)
+tarvo_fuzz_target(ghost_file SOURCES ${TARVO_FUZZ_DIR}/GhostFileFuzz.cpp LIBS tarvo_race_headless)
+tarvo_fuzz_target(champ_record SOURCES ${TARVO_FUZZ_DIR}/ChampRecordFuzz.cpp
+  LIBS tarvo_game_levels tarvo_game_track eng_foundation)
+tarvo_fuzz_target(track_grid SOURCES ${TARVO_FUZZ_DIR}/TrackGridFuzz.cpp LIBS tarvo_game_track eng_foundation)
+
+# Replies of the web server and the cached lists.
+tarvo_fuzz_target(scores_reply SOURCES ${TARVO_FUZZ_DIR}/ScoresReplyFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS tarvo_online ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(scores_cache SOURCES ${TARVO_FUZZ_DIR}/ScoresCacheFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS tarvo_online ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(version_reply SOURCES ${TARVO_FUZZ_DIR}/VersionReplyFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS tarvo_online ${TARVO_FUZZ_ENGINE_LIBS})

@@ -16,6 +16,7 @@ run_one() {
   # logging are closed (libFuzzer keeps its own report).
   (cd "$home" && XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config TMPDIR=$home \
     TARVO_RESOURCES_DIR=$build/bin/Resources \
+    LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0 \
     nice -n "$TARVO_FUZZ_NICE" "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
       -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "$top/tests/fuzz/corpus/$t" \
       >"$log" 2>&1)

@@ -6,6 +6,14 @@ set(TARVO_FUZZ_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz)
 
 if(TARVO_FUZZ)
   add_custom_target(tarvo_fuzz_targets)
+  # The program frame looks for "Resources" beside the executable, as for the tests.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  # The image decoders are Debian's stb_image library, which is not instrumented: the fuzz build
+  # compiles the same source from Debian's header into the engine, so the fuzzer sees inside it.
+  target_sources(eng_render PRIVATE ${TARVO_FUZZ_DIR}/StbImageInstrumented.c)
+  if(NOT EXISTS ${CMAKE_BINARY_DIR}/fuzz/Resources)
+    file(CREATE_LINK ${TARVO_RESOURCES_DIR} ${CMAKE_BINARY_DIR}/fuzz/Resources SYMBOLIC)
+  endif()
 endif()
 
 # tarvo_fuzz_target(NAME SOURCES a.cpp ... LIBS lib1 ...)

@@ -11,7 +11,10 @@ run_one() {
   local work=$build/corpus/$t artifacts=$build/artifacts/$t/ log=$build/logs/$t.log
   mkdir -p "$work" "$artifacts" "$build/logs"
   local home
-  home=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-fuzz-home.XXXXXX")
+  # In memory when possible: the readers write their input file and the log for every run.
+  local scratch=${TMPDIR:-/tmp}
+  [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+  home=$(mktemp -d "$scratch/tarvo-fuzz-home.XXXXXX")
   # Each target gets its own data folders, as the tests do; stdout and stderr of the readers'
   # logging are closed (libFuzzer keeps its own report).
   (cd "$home" && XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config TMPDIR=$home \
@@ -30,10 +33,17 @@ run_one() {
   return $status
 }
 
+# Other runs of this build's targets count against the limit too.
+wait_for_a_free_slot() {
+  while [ "$(pgrep -fc "^$build/fuzz/fuzz_" || true)" -ge "$TARVO_FUZZ_JOBS" ]; do sleep 5; done
+}
+
 failed=0
 running=0
 for t in "$@"; do
+  wait_for_a_free_slot
   run_one "$t" &
+  sleep 1
   running=$((running + 1))
   if [ "$running" -ge "$TARVO_FUZZ_JOBS" ]; then
     wait -n || failed=1

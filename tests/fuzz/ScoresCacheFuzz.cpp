@@ -2,34 +2,18 @@
 // this game version) whose count and records are the fuzzer's bytes, loaded as the list does
 // and read back through the filter; raw files too.
 #include <string.h>
-#include <time.h>
 
 #include <string>
 
 #include "Engine/ALL/EngMemory.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
 #include "Multi_Engine/Scores/ScoresMain.h"
+#include "tests/Multi_Engine/Scores/ScoresTestTime.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
 const EngUInt16 kVersion = 140;
-
-_EngMiscDateAndTime Now()
-{
-    time_t now = time(nullptr);
-    struct tm local;
-    localtime_r(&now, &local);
-    _EngMiscDateAndTime out;
-    memset(&out, 0, sizeof(out));
-    out.date.year = (EngMiscYear)(local.tm_year + 1900);
-    out.date.month = (EngMiscMonth)(local.tm_mon + 1);
-    out.date.day = (EngUInt8)local.tm_mday;
-    out.time.hour = local.tm_hour;
-    out.time.minute = (EngUInt8)local.tm_min;
-    out.time.second = (EngUInt8)local.tm_sec;
-    return out;
-}
 
 char KeepEverySecond(_ScoresScore* score) { return score->v1 % 2 == 0; }
 
@@ -49,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 0 && data[0] == 'R') {
         bytes.assign((const char*)data + 1, size - 1);
     } else {
-        _EngMiscDateAndTime written = Now();
+        _EngMiscDateAndTime written = ScoresTestTimeMinutesAgo(0);
         bytes.append((const char*)&kVersion, sizeof(kVersion));
         bytes.append((const char*)&written, sizeof(written));
         bytes.append((const char*)data, size);

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (int l = 0; l < SETTINGS_NUM_LAP_CHOICES; l++) {
                 int n = settings->GetNumTimes(f, t, l);
                 FUZZ_CHECK(n >= 0 && n <= SETTINGS_MAX_TIMES);
-                settings->GetTrialFastestTimesForRange(f, t, l, (_ScoresRange)((f + t + l) % 5));
+                settings->GetTrialFastestTimesForRange(f, t, l, (_ScoresRange)((f + t + l) % SCORES_NUM_RANGES));
                 FUZZ_CHECK(settings->num_trial_times >= 0 && settings->num_trial_times <= SETTINGS_MAX_TIMES);
             }
     settings->InsertTrialTime(0, 0, 0, driver, 60000);

@@ -114,6 +114,10 @@ char EngImageLoaderCheckHeader(const unsigned char* data, size_t size, char* rea
 {
     if (!data || size == 0)
         return Refuse(reason, reason_size, "Empty file");
+    // JPEGs are read by libjpeg-turbo (EngJpeg): the library's own JPEG decoder writes past its
+    // Huffman tables on damaged ones, so it is never given one.
+    if (IsJpegStart(data, size))
+        return Refuse(reason, reason_size, "JPEG files are read by the JPEG reader");
     if (!HasSignature(data, size) && !CheckTgaHeader(data, size, reason, reason_size))
         return 0;
     int width = 0, height = 0, channels = 0;

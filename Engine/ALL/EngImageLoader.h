@@ -25,9 +25,10 @@ const char* EngImageLoaderLastResult();
 // Returns -1 when the file could not be read.
 int EngImageLoaderIsJpegFile(const char* file);
 
-// 1 when a file's content may be handed to the decoders: a size the game could use and, for a
-// TGA (the one format without a signature), a header whose type, colour map and pixel size
-// agree. Otherwise 0, with the reason in reason (at least 128 bytes).
+// 1 when a file's content may be handed to the decoders: not a JPEG (those go to EngJpeg), a
+// size the game could use and, for a TGA (the one format without a signature), a header whose
+// type, colour map and pixel size agree. Otherwise 0, with the reason in reason (at least 128
+// bytes).
 char EngImageLoaderCheckHeader(const unsigned char* data, size_t size, char* reason, size_t reason_size);
 
 #endif

@@ -84,7 +84,11 @@ TEST_F(EngImageLoaderTest, PngAndJpegSignaturesAreKnown)
                                  0,    0,   0,   2,   0,    0,    0,    1,   8, 6, 0, 0,  0};
     std::string path = Write("cut.png", std::vector<unsigned char>(png, png + sizeof(png)));
     EXPECT_TRUE(Load(path, 4).empty());   // a cut PNG: refused by the decoder, not taken as a TGA
-    EXPECT_EQ(EngImageLoaderIsJpegFile(Write("a.jpg", {0xFF, 0xFF, 0xD8, 0xFF}).c_str()), 1);
+    std::string jpeg = Write("a.jpg", {0xFF, 0xFF, 0xD8, 0xFF});
+    EXPECT_EQ(EngImageLoaderIsJpegFile(jpeg.c_str()), 1);
+    // JPEGs are the JPEG reader's: this loader never decodes one.
+    EXPECT_TRUE(Load(jpeg, 3).empty());
+    EXPECT_STREQ(EngImageLoaderLastResult(), "JPEG files are read by the JPEG reader");
     EXPECT_EQ(EngImageLoaderIsJpegFile(path.c_str()), 0);
     EXPECT_EQ(EngImageLoaderIsJpegFile((dir + "/missing").c_str()), -1);
 }

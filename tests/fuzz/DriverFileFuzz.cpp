@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(u.time_trials_track >= 0 && u.time_trials_track < TRACK_INFO_NUM_TRACKS);
         // The quick race starts on this track and moves on to the next one after each race.
         FUZZ_CHECK(u.quick_race_track >= 0 && u.quick_race_track < TRACK_INFO_NUM_TRACKS);
+        FUZZ_CHECK(u.quick_race_laps > 0);
+        FUZZ_CHECK(u.time_trials_laps > 0);
     }
     return 0;
 }

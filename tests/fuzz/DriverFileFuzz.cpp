@@ -7,6 +7,13 @@
 #include "Engine/ALL/EngString.h"
 #include "tests/fuzz/FuzzGame.h"
 
+// The game is made before the first input, so that its making never counts as a slow input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::TheGame();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::ClearLog();

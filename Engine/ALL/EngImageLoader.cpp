@@ -118,6 +118,9 @@ char EngImageLoaderCheckHeader(const unsigned char* data, size_t size, char* rea
     // Huffman tables on damaged ones, so it is never given one.
     if (IsJpegStart(data, size))
         return Refuse(reason, reason_size, "JPEG files are read by the JPEG reader");
+    // The game has no PNM pictures, and the library's PNM header reader overflows on long numbers.
+    if (StartsWith(data, size, "P5", 2) || StartsWith(data, size, "P6", 2))
+        return Refuse(reason, reason_size, "PNM files are not read");
     if (!HasSignature(data, size) && !CheckTgaHeader(data, size, reason, reason_size))
         return 0;
     int width = 0, height = 0, channels = 0;

@@ -89,6 +89,10 @@ TEST_F(EngImageLoaderTest, PngAndJpegSignaturesAreKnown)
     // JPEGs are the JPEG reader's: this loader never decodes one.
     EXPECT_TRUE(Load(jpeg, 3).empty());
     EXPECT_STREQ(EngImageLoaderLastResult(), "JPEG files are read by the JPEG reader");
+    // PNM headers are never parsed (a size of "4444444444" overflowed the library's reader).
+    std::string pnm = "P6 4444444444 1 255\n";
+    EXPECT_TRUE(Load(Write("a.ppm", std::vector<unsigned char>(pnm.begin(), pnm.end())), 3).empty());
+    EXPECT_STREQ(EngImageLoaderLastResult(), "PNM files are not read");
     EXPECT_EQ(EngImageLoaderIsJpegFile(path.c_str()), 0);
     EXPECT_EQ(EngImageLoaderIsJpegFile((dir + "/missing").c_str()), -1);
 }

@@ -148,6 +148,9 @@ char Game::PostResolutionChangeCB()
 		if (!eng_main_device->Is2dPrepared()) eng_main_device->PrepareFor2D(1);
 	}
 	if (loaded_track >= 0) LoadTrack();
+	// A full-screen switch uses up the window's toggle values: give it both saved modes again, so
+	// the next Ctrl+Shift+F goes back to the saved window size and place.
+	ResolutionSetupFullscreenToggleVars();
 	return LoadCars();
 }
 

@@ -286,6 +286,11 @@ char UpdaterReadURL(char *url, char raw)
 	}
 	if (raw)
 		return 1;
+	return UpdaterTakeReply();
+}
+
+char UpdaterTakeReply()
+{
 	if (!updater_reply[0] || (updater_reply[0] == ' ' && updater_reply[1] == 'X'))
 	{
 		DebugErrorAlt(ENG_FUNC, "Got result <%s>", updater_reply);

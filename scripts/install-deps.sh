@@ -16,6 +16,8 @@ packages=(
   python3 python3-pil python3-numpy lame fonts-play famfamfam-flag-png
   # headless testing
   xvfb xauth xdotool x11-xserver-utils dbus libjpeg-turbo-progs assimp-utils
+  # the https stand-in server's certificate
+  openssl
 )
 
 missing=()

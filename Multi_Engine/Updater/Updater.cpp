@@ -80,11 +80,11 @@ static const char *UpdaterGetEditionText(_UpdaterProgramType edition)
 
 char UpdaterSetServerAddress(const char *scheme_and_host)
 {
-	if (!scheme_and_host ||
-	    (strncasecmp(scheme_and_host, "http://", 7) != 0 && strncasecmp(scheme_and_host, "https://", 8) != 0) ||
+	// Its replies name the program to install: only https keeps them from being changed on the way.
+	if (!scheme_and_host || strncasecmp(scheme_and_host, "https://", 8) != 0 ||
 	    strlen(scheme_and_host) >= sizeof(updater_server))
 	{
-		DebugErrorAlt(ENG_FUNC, "Not an http or https address.");
+		DebugErrorAlt(ENG_FUNC, "Not an https address.");
 		return 0;
 	}
 	EngSafeStrcpy(updater_server, scheme_and_host, sizeof(updater_server));
@@ -268,6 +268,12 @@ char UpdaterReadURL(char *url, char raw)
 	if (!EngInternetIsConnected())
 	{
 		EngSafeStrcpy(updater_error_text, "No connection to the internet found", sizeof(updater_error_text));
+		return 0;
+	}
+	if (url && strncasecmp(url, "https://", 8) != 0)
+	{
+		DebugErrorAlt(ENG_FUNC, "Not an https address <%s>", url);
+		EngSafeStrcpy(updater_error_text, "Could not read result from the URL", sizeof(updater_error_text));
 		return 0;
 	}
 	if (!url || !url[0] ||

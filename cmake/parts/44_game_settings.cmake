@@ -13,3 +13,14 @@ if(TARVO_TESTS)
     add_dependencies(game_settings_tests gamedata)
   endif()
 endif()
+
+if(TARVO_TESTS)
+  # The game's window: full-screen switches, and leaving when the display settings are refused.
+  tarvo_test(game_window_tests
+    SOURCES tests/ALL/Source/Main/GameWindowTest.cpp
+    LIBS tarvo_game tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(game_window_tests gamedata)
+  endif()
+endif()

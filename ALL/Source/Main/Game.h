@@ -64,6 +64,7 @@ public:
 	char ghost;
 	char sound_on;
 	float speed_factor;
+	float race_step;               // seconds of the race step being raced (a part of a long frame)
 	EngFont font;
 
 	Game(Program* program, const char* name, int unused);
@@ -141,6 +142,7 @@ public:
 	// Until the quick-race screens exist, the main menu's QUICK RACE runs a quick race on the
 	// driver's quick-race track with every opponent. Returns SetupRace's result.
 	char StartQuickRace();
+	void RaceInSteps(float frame_seconds);
 	// Until the driver screens exist: loads the driver played last, or creates one named after
 	// the login name. 1 when a driver is in slot 0 (saved at exit only when it has an id).
 	char LoadOrCreateDriver();

@@ -29,3 +29,14 @@ if(TARVO_TESTS)
     add_dependencies(game_race_window_tests gamedata)
   endif()
 endif()
+
+if(TARVO_TESTS)
+  # Whole race frames read back and compared with what the game has always drawn.
+  tarvo_test(race_frame_readback_tests
+    SOURCES tests/ALL/Source/Main/RaceFrameReadBackTest.cpp
+    LIBS tarvo_game tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(race_frame_readback_tests gamedata)
+  endif()
+endif()

@@ -73,6 +73,7 @@ if(TARVO_TESTS)
   tarvo_test(render_device_state_tests
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLStateTest.cpp
             ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLTransformsTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLDepthBufferTest.cpp
     LIBS tarvo_gl_test_support PkgConfig::GLU LABELS gl)
   tarvo_test(platform_frame_unit_tests
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngWindowVarsTest.cpp

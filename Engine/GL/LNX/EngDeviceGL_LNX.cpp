@@ -42,6 +42,7 @@ char EngDeviceGL::SetupContext_LNX()
       return 0;
     }
     m_context = context;
+    eng_gl_context_serial++;
     if (SDL_GL_MakeCurrent(window, context) != 0)
     {
       DebugErrorAlt(ENG_FUNC, "Could not make the context current. [%s]", SDL_GetError());

@@ -24,6 +24,7 @@
 #include "Engine/ALL/EngWindow.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/Graphics.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
@@ -209,6 +210,8 @@ TEST_P(RaceFrameReadBackTest, EveryRaceFrameIsDrawnAsBefore)
 	{
 		SetUpFrame(frame);
 		std::vector<unsigned char> first = DrawFrame();
+		// The second frame copies the track kept from the first.
+		EXPECT_TRUE(game->graphics->track_cache.IsValid()) << mode.name << " frame " << frame;
 		std::vector<unsigned char> again = DrawFrame();
 		ASSERT_EQ(first.size(), again.size());
 		EXPECT_TRUE(first == again) << mode.name << " frame " << frame << " changed when drawn again";

@@ -1,5 +1,7 @@
-// The screen cache on OpenGL: a framebuffer object with one colour buffer of the drawing buffer's
-// size, filled and put back with same-size, nearest-pixel framebuffer blits.
+// The screen cache on OpenGL: a framebuffer object whose colour buffer is a texture of the
+// drawing buffer's size, filled with a same-size blit and put back as one unscaled,
+// nearest-texel, texture-only quad. The quad is drawn by the renderer's own threads (a blit back
+// would be copied on the game's thread) and is the plain copy a software renderer does fastest.
 #include "Engine/ALL/EngScreenCache.h"
 
 #include <GL/glew.h>
@@ -26,7 +28,7 @@ void EngScreenCache::Destroy()
   if (m_context_serial == eng_gl_context_serial && eng_gl_3d_setup)
   {
     if (m_colour)
-      glDeleteRenderbuffers(1, &m_colour);
+      glDeleteTextures(1, &m_colour);
     if (m_framebuffer)
       glDeleteFramebuffers(1, &m_framebuffer);
   }
@@ -67,10 +69,18 @@ char EngScreenCache::MakeBuffer(int width, int height)
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   glGenFramebuffers(1, &m_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-  glGenRenderbuffers(1, &m_colour);
-  glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colour);
+  GLint texture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  glGenTextures(1, &m_colour);
+  glBindTexture(GL_TEXTURE_2D, m_colour);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // BGRA, the window's own order: the copies are plain memory copies.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, (GLuint)texture);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colour, 0);
   char complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)previous);
   if (!complete)
@@ -114,11 +124,43 @@ char EngScreenCache::Draw(int key)
     return 0;
   if (!CanServeDrawBuffer(&width, &height) || width != m_width || height != m_height)
     return 0;
-  GLint drawing = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
-  // Like any drawing, the copy keeps inside a crop.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)drawing);
+  // Like any drawing, the copy keeps inside a crop; everything else it changes it puts back.
+  GLint texture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_VIEWPORT_BIT);
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glViewport(0, 0, width, height);
+  glDisable(GL_BLEND);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_ALPHA_TEST);
+  glDisable(GL_FOG);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_COLOR_SUM);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, m_colour);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  static const float verts[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+  static const float coords[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_NORMAL_ARRAY);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, verts);
+  glTexCoordPointer(2, GL_FLOAT, 0, coords);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glPopClientAttrib();
+  glPopAttrib();
+  glBindTexture(GL_TEXTURE_2D, (GLuint)texture);
   return 1;
 }

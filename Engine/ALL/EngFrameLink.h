@@ -11,6 +11,7 @@ struct _EngFrameLink
 	void (*program_set_exiting_flag)();
 	void (*program_exit)();
 	void (*program_force_exit_now)(const char *title, const char *message);
+	void (*program_show_popup_after_exiting)();
 	void (*program_render)();
 	void (*program_full_loop_calc_frame_rate)();
 	char (*window_exists)();

@@ -159,6 +159,18 @@ int EngMiscGetWeekNumberForDateISO(const _EngMiscDate *date)
 	return week;
 }
 
+int EngMiscGetWeekYearForDateISO(const _EngMiscDate *date)
+{
+	int week = EngMiscGetWeekNumberForDateISO(date);
+	if (week == 0)
+		return 0;
+	if (week == 1 && date->month == 12)
+		return date->year + 1;
+	if (week >= 52 && date->month == 1)
+		return date->year - 1;
+	return date->year;
+}
+
 void EngMiscGetPreviousDay(_EngMiscDate *date)
 {
 	if (!date)

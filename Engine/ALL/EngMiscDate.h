@@ -32,6 +32,9 @@ int EngMiscGetNumberOfDaysInMonth(const _EngMiscDate *date);
 int EngMiscGetDayOfYearForDate(const _EngMiscDate *date);
 int EngMiscGetDayOfWeekNumberForDate(const _EngMiscDate *date);
 int EngMiscGetWeekNumberForDateISO(const _EngMiscDate *date);
+// The year the ISO week belongs to: late December may be week 1 of the next year, early January
+// the last week of the one before. 0 when the week cannot be had.
+int EngMiscGetWeekYearForDateISO(const _EngMiscDate *date);
 void EngMiscGetPreviousDay(_EngMiscDate *date);
 void EngMiscGetNextDay(_EngMiscDate *date);
 void EngMiscGetPreviousHour(_EngMiscDateAndTime *date_and_time);

@@ -51,6 +51,14 @@ char EngMiscShowPopupMessage(_EngMiscPopupType type, const char *title, const ch
 	if (EngFrameDeviceExists())
 	{
 		DebugErrorAlt(ENG_FUNC, "POPUP: No device <%s> <%s>", popup_title, popup_message);
+		// A popup asked for while the program is already leaving (a save failing in an exit
+		// callback) must not start the exit again: it waits until the device is gone.
+		if (EngFrameProgramExists() && Frame().program_is_exiting && Frame().program_is_exiting())
+		{
+			if (Frame().program_show_popup_after_exiting)
+				Frame().program_show_popup_after_exiting();
+			return 0;
+		}
 		if (!EngMiscExitProgramNow(1))
 			return 0;
 	}
@@ -61,6 +69,16 @@ char EngMiscShowPopupMessage(_EngMiscPopupType type, const char *title, const ch
 
 char EngMiscExitProgramNow(char return_after)
 {
+	static char leaving = 0;
+	if (leaving)
+	{
+		DebugErrorAlt(ENG_FUNC, "Already exiting");
+		return 0;
+	}
+	leaving = 1;
+	// From here on the program is leaving, so a popup from its exit callbacks waits for the end.
+	if (EngFrameProgramExists() && Frame().program_set_exiting_flag)
+		Frame().program_set_exiting_flag();
 	if (EngFrameDeviceExists())
 	{
 		if (EngFrameWindowExists())
@@ -76,6 +94,7 @@ char EngMiscExitProgramNow(char return_after)
 		DebugInfo("Exiting main program.");
 	if (EngFrameProgramExists() && Frame().program_exit)
 		Frame().program_exit();
+	leaving = 0;
 	if (return_after)
 	{
 		char windowed = Frame().window_is_windowed ? Frame().window_is_windowed() : 1;

@@ -36,6 +36,12 @@ void ProgramForceExitNow(const char *title, const char *message)
 		eng_main_program->ForceExitNow(title, message, 0);
 }
 
+void ProgramShowPopupAfterExiting()
+{
+	if (eng_main_program)
+		eng_main_program->ShowPopupAfterExiting();
+}
+
 void ProgramRender()
 {
 	if (eng_main_program)
@@ -100,6 +106,7 @@ void EngFrameLinkInstall()
 	link.program_set_exiting_flag = ProgramSetExitingFlag;
 	link.program_exit = ProgramExit;
 	link.program_force_exit_now = ProgramForceExitNow;
+	link.program_show_popup_after_exiting = ProgramShowPopupAfterExiting;
 	link.program_render = ProgramRender;
 	link.program_full_loop_calc_frame_rate = ProgramFullLoopCalcFrameRate;
 	link.window_exists = WindowExists;

@@ -189,6 +189,15 @@ ENG_CHAR *PrefFolderGetMainFolder()
 	return buffer_a;
 }
 
+ENG_CHAR *PrefFolderGetIntendedMainFolder()
+{
+	static char intended[PREF_FOLDER_PATH_SIZE];
+	if (!game_folder_name[0] || !EngMiscGetUserApplicationDataSubSubDirectory(PREF_FOLDER_MAKER_NAME, game_folder_name,
+	                                                                            intended, PREF_FOLDER_PATH_SIZE))
+		SetDot(intended);
+	return intended;
+}
+
 ENG_CHAR *PrefFolderGetMainFolderWithFileAppended(const ENG_CHAR *name)
 {
 	return TopWithFile(PrefFolderGetMainFolder(), name, ENG_FUNC);

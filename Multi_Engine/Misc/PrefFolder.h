@@ -14,6 +14,9 @@ ENG_CHAR *PrefFolderSetup(const ENG_CHAR *game_folder, char set_log_file, const 
 void PrefFolderSetDebugLogFile(const ENG_CHAR *name);
 
 ENG_CHAR *PrefFolderGetMainFolder();
+// The data folder's path whether or not it could be made, for messages (its own buffer; "."
+// when not even the path can be had).
+ENG_CHAR *PrefFolderGetIntendedMainFolder();
 ENG_CHAR *PrefFolderGetMainFolderWithFileAppended(const ENG_CHAR *name);
 ENG_CHAR *PrefFolderGetSubFolder(const ENG_CHAR *name, char create);
 ENG_CHAR *PrefFolderGetSubFolderWithFileAppended(const ENG_CHAR *sub, const ENG_CHAR *name, char create);

@@ -87,6 +87,8 @@ char ResolutionLoadSettings()
       if (ResolutionSetSettings())
         return 1;
     }
+    // A missing file is a first start; one that is there and refused is worth a line in the log.
+    DebugErrorAlt(ENG_FUNC, "Damaged display settings file <%s>: using the defaults", path);
   }
   ResolutionSetDefaultResolution();
   return 0;
@@ -189,12 +191,33 @@ void ResolutionEnsureWindowedModeNotTooBig()
     eng_main_window_height = height;
 }
 
-// A message with the file's path; a very long path is cut short with the message.
-static void ResolutionErrorText(const char* format, const char* path)
+// The path a message names: the data folder the player knows, even when it could not be made and
+// the save fell back to the working folder.
+static const char* ResolutionPathForMessages(const char* path)
 {
-  int length = snprintf(resolution_error_text, sizeof(resolution_error_text), format, path);
+  static char named[RESOLUTION_PATH_SIZE];
+  if (strcmp(PrefFolderGetMainFolder(), ".") != 0)
+    return path;
+  snprintf(named, sizeof(named), "%s%sResolution.dat", PrefFolderGetIntendedMainFolder(), "/");
+  return named;
+}
+
+// The settings are saved several times per run: a folder that refuses them is shown to the player
+// once, and every later failure only logged, until a save works again.
+static char resolution_failure_shown;
+
+static void ResolutionSaveFailed(const char* title, const char* format, const char* path)
+{
+  int length = snprintf(resolution_error_text, sizeof(resolution_error_text), format, ResolutionPathForMessages(path));
   if (length >= (int)sizeof(resolution_error_text))
     DebugErrorAlt(ENG_FUNC, "Message cut short");
+  if (resolution_failure_shown)
+  {
+    DebugErrorAlt(ENG_FUNC, "%s: %s", title, resolution_error_text);
+    return;
+  }
+  resolution_failure_shown = 1;
+  EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, title, resolution_error_text);
 }
 
 void ResolutionSaveSettings()
@@ -205,18 +228,18 @@ void ResolutionSaveSettings()
   EngFile file;
   if (!file.OpenForWriting(path, 0))
   {
-    ResolutionErrorText("Could not create file  %s  . \n\n Ensure the disk is not full and has writing permission.", path);
-    EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, "Problem Creating to Resolution File", resolution_error_text);
+    ResolutionSaveFailed("Problem Creating to Resolution File",
+                         "Could not create file  %s  . \n\n Ensure the disk is not full and has writing permission.", path);
     return;
   }
   if (!file.Write(&resolution, RESOLUTION_FILE_SIZE))
   {
     file.Close();
-    ResolutionErrorText("Could not write to file  %s  .", path);
-    EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, "Problem Writing to Resolution File", resolution_error_text);
+    ResolutionSaveFailed("Problem Writing to Resolution File", "Could not write to file  %s  .", path);
     return;
   }
   file.Close();
+  resolution_failure_shown = 0;
 }
 
 void ResolutionUpdateSettingsFromCurrent()

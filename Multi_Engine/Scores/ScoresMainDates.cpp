@@ -52,7 +52,9 @@ char ScoresMainGetRangesFromDate(const _EngMiscDate *reference, const _EngMiscDa
 		if (reference->day == date->day)
 			*same_day = 1;
 	}
-	if (ScoresMainGetDatesWeekNumber(reference) == ScoresMainGetDatesWeekNumber(date))
+	// Late December can be week 1 of the next year: the week's own year must match too.
+	if (ScoresMainGetDatesWeekNumber(reference) == ScoresMainGetDatesWeekNumber(date) &&
+	    EngMiscGetWeekYearForDateISO(reference) == EngMiscGetWeekYearForDateISO(date))
 		*same_week = 1;
 	return 1;
 }

@@ -2,6 +2,7 @@
 # game's driver until the driver screens exist; their tests.
 target_sources(tarvo_game PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/UsersClass.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/UsersClassRepair.cpp
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Input.cpp
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/GameDriver.cpp
 )

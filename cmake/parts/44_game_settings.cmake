@@ -13,3 +13,14 @@ if(TARVO_TESTS)
     add_dependencies(game_settings_tests gamedata)
   endif()
 endif()
+
+if(TARVO_TESTS)
+  # Leaving the game when its data folder refuses the display settings.
+  tarvo_test(game_exit_tests
+    SOURCES tests/ALL/Source/Main/GameExitTest.cpp
+    LIBS tarvo_game tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(game_exit_tests gamedata)
+  endif()
+endif()

@@ -40,21 +40,28 @@ void SettingsClass::SetDefaults()
 	num_trial_times = 0;
 }
 
+// A missing file is a first start; one that is there and refused is worth a line in the log.
+static char SettingsRefused(const char* path)
+{
+	DebugErrorAlt(ENG_FUNC, "Damaged settings file <%s>: using the defaults", path);
+	return 0;
+}
+
 char SettingsClass::Load()
 {
 	if (!path[0] || !EngFileExists(path, 0)) return 0;
 	EngFile f;
-	if (!f.OpenForReading(path, 0, 0)) return 0;
+	if (!f.OpenForReading(path, 0, 0)) return SettingsRefused(path);
 	if (EngFileGetFileSize(path, 0) != SETTINGS_FILE_SIZE)
 	{
 		f.Close();
-		return 0;
+		return SettingsRefused(path);
 	}
 	float version = 0.0f;
 	if (f.FRead(&version, sizeof(version)) != sizeof(version) || version != SETTINGS_VERSION)
 	{
 		f.Close();
-		return 0;
+		return SettingsRefused(path);
 	}
 	// Read into a spare block, so that a failed read leaves the tables as they were.
 	SettingsFile* block = new SettingsFile;
@@ -69,7 +76,7 @@ char SettingsClass::Load()
 			EngSafeStrcpy(game->current_driver->name, file.last_driver, USER_NAME_SIZE);
 	}
 	delete block;
-	return ok;
+	return ok ? 1 : SettingsRefused(path);
 }
 
 char SettingsClass::Save()

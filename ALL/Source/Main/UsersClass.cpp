@@ -143,6 +143,7 @@ char UsersClass::LoadUser(int slot)
 		users[slot] = previous;
 		return 0;
 	}
+	RepairValues(slot);
 	if (game && game->input) game->input->LoadSettings((char)slot);
 	if (users[slot].id == 0)
 	{

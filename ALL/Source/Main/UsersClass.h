@@ -30,6 +30,8 @@ public:
 	char CheckIfMainUserOk() { return CheckIfUserFileOk(users[0].name); }
 	char CheckIfUserFileOk(const char* name);
 	char IntegrityCheck(int slot);
+	// Puts values that would index past a table or count wrongly back to the new driver's.
+	void RepairValues(int slot);
 	char SaveMainUser() { return SaveUser(0); }
 	char SaveUser(int slot);
 	// The driver file's path for a name, or with a suffix the ghost file's ("%s%s%s_%s.gho").

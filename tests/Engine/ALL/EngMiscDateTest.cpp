@@ -57,6 +57,16 @@ int IsoWeekByArithmetic(int y, int m, int d)
 	CivilFromDays(thursday, &ty, &tm, &td);
 	return (int)((thursday - DaysFromCivil(ty, 1, 1)) / 7 + 1);
 }
+
+// The ISO week's year is the year of its Thursday.
+int IsoWeekYearByArithmetic(int y, int m, int d)
+{
+	long long days = DaysFromCivil(y, m, d);
+	int monday_based = (Weekday(days) + 6) % 7;
+	int ty, tm, td;
+	CivilFromDays(days - monday_based + 3, &ty, &tm, &td);
+	return ty;
+}
 } // namespace
 
 TEST(EngMiscDate, IsoWeeksOfTheNamedDays)
@@ -85,11 +95,14 @@ TEST(EngMiscDate, IsoWeeksAndWeekdaysOverTwoCenturies)
 		CivilFromDays(days, &y, &m, &d);
 		_EngMiscDate date = D(y, m, d);
 		int week = EngMiscGetWeekNumberForDateISO(&date);
+		int week_year = EngMiscGetWeekYearForDateISO(&date);
 		int weekday = EngMiscGetDayOfWeekNumberForDate(&date);
-		if (week != IsoWeekByArithmetic(y, m, d) || weekday != Weekday(days))
+		if (week != IsoWeekByArithmetic(y, m, d) || week_year != IsoWeekYearByArithmetic(y, m, d) ||
+		    weekday != Weekday(days))
 		{
 			if (++mismatches < 10)
-				ADD_FAILURE() << y << "-" << m << "-" << d << ": week " << week << " weekday " << weekday;
+				ADD_FAILURE() << y << "-" << m << "-" << d << ": week " << week_year << "-" << week << " weekday "
+				              << weekday;
 		}
 	}
 	EXPECT_EQ(mismatches, 0);

@@ -93,13 +93,49 @@ TEST_F(MiscSystemTest, PopupWithADeviceShutsTheProgramDownFirst)
 	// Full screen with the device still up: the popup cannot be shown.
 	EXPECT_EQ(EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, "T", "M"), 0);
 	EXPECT_TRUE(LogContains("POPUP: No device <T> <M>"));
-	EXPECT_EQ(fake.calls, (std::vector<std::string>{"DestroyWindow", "Exit"}));
+	EXPECT_EQ(fake.calls, (std::vector<std::string>{"SetExitingFlag", "DestroyWindow", "Exit"}));
 
 	fake.calls.clear();
 	fake.windowed = true;
 	EXPECT_EQ(EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, "T", "M"), 1);
 	EXPECT_EQ(EngMiscExitProgramNow(1), 1);
 	EXPECT_EQ(LastLogText(), " :  Exiting main program.");
+}
+
+// A save that fails while the window is torn down asks for a popup: it must wait for the end of
+// the exit instead of starting the exit again.
+TEST_F(MiscSystemTest, APopupDuringTheExitWaitsForItsEndInsteadOfExitingAgain)
+{
+	fake.program = fake.window = fake.device = true;
+	_EngFrameLink link = EngFrameLinkGet();
+	link.program_set_exiting_flag = []() {
+		fake.exiting = true;
+		fake.calls.push_back("SetExitingFlag");
+	};
+	link.program_show_popup_after_exiting = []() { fake.calls.push_back("PopupAfterExit"); };
+	link.window_destroy = []() {
+		fake.calls.push_back("DestroyWindow");
+		EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, "Save", "Failed");
+	};
+	EngFrameLinkSet(&link);
+	int alerts = LastAlert().count;
+	EXPECT_EQ(EngMiscExitProgramNow(1), 1);
+	EXPECT_EQ(fake.calls, (std::vector<std::string>{"SetExitingFlag", "DestroyWindow", "PopupAfterExit", "Exit"}));
+	EXPECT_EQ(LastAlert().count, alerts);
+	EXPECT_EQ(EngMiscArePopupMessageTextsSet(), 1);
+	EXPECT_TRUE(LogContains("POPUP: No device <Save> <Failed>"));
+
+	// An exit request from inside the exit does not start it again either.
+	fake.calls.clear();
+	link.window_destroy = []() {
+		fake.calls.push_back("DestroyWindow");
+		EXPECT_EQ(EngMiscExitProgramNow(1), 0);
+	};
+	EngFrameLinkSet(&link);
+	EngMiscExitProgramNow(1);
+	EXPECT_EQ(fake.calls, (std::vector<std::string>{"SetExitingFlag", "DestroyWindow", "Exit"}));
+	EXPECT_TRUE(LogContains("Already exiting"));
+	EngMiscSetPopupMessageTexts(ENG_MISC_POPUP_NONE, nullptr, nullptr);
 }
 
 TEST_F(MiscSystemTest, ProgramRequests)

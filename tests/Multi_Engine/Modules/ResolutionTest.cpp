@@ -4,6 +4,7 @@
 
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -122,11 +123,19 @@ TEST_F(ResolutionTest, FilesOfTheWrongSizeOrVersionGiveTheDefaults)
     memcpy(&bytes[0], &c.version, 4);
     WriteFile(bytes.data(), bytes.size());
     memset(&resolution, 0, sizeof(resolution));
+    DebugClearLog(0);
     EXPECT_EQ(ResolutionLoadSettings(), c.accepted) << c.size << " bytes, version " << c.version;
+    EXPECT_EQ(LogHas("Damaged display settings file <" + Path() + ">: using the defaults"), !c.accepted);
     EXPECT_EQ(resolution.windowed_width, c.accepted ? 800 : 1024);
     EXPECT_EQ(resolution.settings_version, 1.5f);
     EXPECT_STREQ(resolution.language_name, "English");
   }
+}
+
+TEST_F(ResolutionTest, AMissingFileIsAFirstStartAndNotLogged)
+{
+  EXPECT_EQ(ResolutionLoadSettings(), 0);
+  EXPECT_FALSE(LogHas("Damaged"));
 }
 
 TEST_F(ResolutionTest, ALanguageNameWithoutItsEndIsCutInsideItsField)
@@ -252,6 +261,51 @@ TEST_F(ResolutionTest, AFileThatCannotBeCreatedShowsTheCriticalAlert)
   EXPECT_EQ(LastAlert().title, "Problem Creating to Resolution File");
   EXPECT_EQ(LastAlert().message, "Could not create file  " + Path() +
                                      "  . \n\n Ensure the disk is not full and has writing permission.");
+}
+
+TEST_F(ResolutionTest, AFolderThatRefusesTheFileIsShownOnceAndThenLogged)
+{
+  ASSERT_EQ(mkdir(Path().c_str(), 0755), 0);
+  ResolutionSetDefaultResolution();
+  for (int i = 0; i < 4; i++)
+    ResolutionSaveSettings();
+  EXPECT_EQ(LastAlert().count, 1);
+  EXPECT_TRUE(LogHas("Problem Creating to Resolution File: Could not create file  " + Path()));
+  // Once a save works again, a new failure is shown again.
+  ASSERT_EQ(rmdir(Path().c_str()), 0);
+  ResolutionSaveSettings();
+  ASSERT_EQ(mkdir((Path() + ".new").c_str(), 0755), 0);
+  ASSERT_EQ(remove(Path().c_str()), 0);
+  ASSERT_EQ(rename((Path() + ".new").c_str(), Path().c_str()), 0);
+  ResolutionSaveSettings();
+  EXPECT_EQ(LastAlert().count, 2);
+  ASSERT_EQ(rmdir(Path().c_str()), 0);
+  ResolutionSaveSettings();
+}
+
+TEST_F(ResolutionTest, ADataFolderThatCannotBeMadeIsNamedInTheAlert)
+{
+  // The data home is a file, so no folder can be made under it.
+  std::string blocked = data_home + "/blocked";
+  FILE* f = fopen(blocked.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  fclose(f);
+  setenv("XDG_DATA_HOME", blocked.c_str(), 1);
+  // The save then falls back to the working folder, which refuses it too.
+  char previous[1024];
+  ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
+  ASSERT_EQ(chdir(data_home.c_str()), 0);
+  ASSERT_EQ(mkdir("Resolution.dat", 0755), 0);
+  ResolutionSetDefaultResolution();
+  ResolutionSaveSettings();
+  ResolutionSaveSettings();
+  rmdir("Resolution.dat");
+  ASSERT_EQ(chdir(previous), 0);
+  setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+  EXPECT_EQ(LastAlert().count, 1);
+  EXPECT_EQ(LastAlert().message, "Could not create file  " + blocked + "/Brindlecot/Tarvo Tarvo/Resolution.dat" +
+                                     "  . \n\n Ensure the disk is not full and has writing permission.");
+  ResolutionSaveSettings();
 }
 
 TEST_F(ResolutionTest, NothingRunsBeforeTheModuleIsSetUp)

@@ -78,6 +78,16 @@ TEST(ScoresRecord, DateRanges)
 	_EngMiscDate new_year = {2025, 1, 1, {0, 0}};
 	_EngMiscDate old_year = {2024, 12, 31, {0, 0}};
 	EXPECT_EQ(ScoresMainIsDateInRange(&new_year, &old_year, SCORES_RANGE_WEEK), 0);
+	// Late December can be week 1 of the next year, not the week of the first of January.
+	_EngMiscDate first_of_2014 = {2014, 1, 1, {0, 0}};
+	_EngMiscDate late_2014 = {2014, 12, 29, {0, 0}};
+	EXPECT_EQ(ScoresMainIsDateInRange(&first_of_2014, &late_2014, SCORES_RANGE_WEEK), 0);
+	EXPECT_EQ(ScoresMainIsDateInRange(&late_2014, &first_of_2014, SCORES_RANGE_WEEK), 0);
+	_EngMiscDate early_2022 = {2022, 1, 1, {0, 0}};
+	_EngMiscDate late_2022 = {2022, 12, 31, {0, 0}};
+	EXPECT_EQ(ScoresMainIsDateInRange(&early_2022, &late_2022, SCORES_RANGE_WEEK), 0);
+	_EngMiscDate same_iso_week_2014 = {2014, 12, 31, {0, 0}};
+	EXPECT_EQ(ScoresMainIsDateInRange(&late_2014, &same_iso_week_2014, SCORES_RANGE_WEEK), 1);
 	LogCheckClear();
 	EXPECT_EQ(ScoresMainIsDateInRange(&reference, &same_week, (_ScoresRange)7), 0);
 	EXPECT_TRUE(LogCheckHas("Unknown range 7"));

@@ -3,6 +3,8 @@
 // real window.
 #include <gtest/gtest.h>
 
+#include <limits.h>
+
 #include <SDL2/SDL.h>
 #include <stddef.h>
 #include <stdio.h>
@@ -112,6 +114,8 @@ protected:
 		r.version = 1.4f;
 		snprintf(r.name, sizeof(r.name), "%s", name);
 		r.formulas[0].have_license[0] = 1;
+		r.quick_race_laps = 5;
+		r.time_trials_laps = 1;
 		r.id = 77;
 		return r;
 	}
@@ -354,6 +358,87 @@ TEST_F(GameDriversTest, DamagedOrForeignDriverFilesAreRefused)
 	EXPECT_FALSE(users->LoadUser(1));
 	EXPECT_TRUE(LogHas("File does not exist <"));
 	users->users[1] = keep;
+}
+
+// Values the checks above do not look at but the game uses as indexes and counts: the driver
+// loads with the new driver's values in their place and a race can be set up.
+TEST_F(GameDriversTest, OutOfRangeValuesAreRepairedAndTheQuickRaceStarts)
+{
+	UsersClass* users = game->users;
+	UserRecord keep = users->users[0];
+	UserRecord r = ValidRecord("WILD");
+	r.quick_race_track = INT_MAX;
+	r.quick_race_laps = INT_MIN;
+	r.car_colour = 8;
+	r.steering = -1;
+	r.acceleration = 10;
+	r.brakes = 1000;
+	r.music_volume_step = 1 << 30;
+	r.music_song_number = 3;
+	r.music_song_position = -5;
+	r.time_trials_times_shown = 2;
+	r.time_trials_times_range = 4;
+	r.time_trials_laps = 0;
+	r.game_ads_row = -1;
+	r.times_loaded = INT_MAX;
+	r.driving_test = 3;
+	r.formulas[3].award = 4;
+	WriteFile(DriverFile("WILD"), &r, sizeof(r));
+	snprintf(users->users[0].name, USER_NAME_SIZE, "WILD");
+	DebugClearLog(0);
+	ASSERT_TRUE(users->LoadMainUser());
+	const UserRecord& u = users->users[0];
+	EXPECT_EQ(u.quick_race_track, 0);
+	EXPECT_EQ(u.quick_race_laps, 5);
+	EXPECT_EQ(u.car_colour, 0);
+	EXPECT_EQ(u.steering, 9);
+	EXPECT_EQ(u.acceleration, 9);
+	EXPECT_EQ(u.brakes, 9);
+	EXPECT_EQ(u.music_volume_step, 7);
+	EXPECT_EQ(u.music_song_number, 0);
+	EXPECT_EQ(u.music_song_position, 0);
+	EXPECT_EQ(u.time_trials_times_shown, 0);
+	EXPECT_EQ(u.time_trials_times_range, 0);
+	EXPECT_EQ(u.time_trials_laps, 1);
+	EXPECT_EQ(u.game_ads_row, 0);
+	EXPECT_EQ(u.times_loaded, 0);
+	EXPECT_EQ(u.driving_test, 0);
+	EXPECT_EQ(u.formulas[3].award, 0);
+	EXPECT_TRUE(LogHas("Driver value quick_race_track out of range [2147483647]: using 0"));
+	EXPECT_TRUE(LogHas("Driver value quick_race_laps out of range [-2147483648]: using 5"));
+
+	// Values inside their ranges stay as they are.
+	r = ValidRecord("WILD");
+	r.quick_race_track = 5;
+	r.quick_race_laps = 200;
+	r.car_colour = 7;
+	r.steering = 0;
+	r.music_volume_step = 9;
+	r.time_trials_laps = 20;
+	r.time_trials_times_range = 3;
+	WriteFile(DriverFile("WILD"), &r, sizeof(r));
+	DebugClearLog(0);
+	ASSERT_TRUE(users->LoadMainUser());
+	EXPECT_EQ(u.quick_race_track, 5);
+	EXPECT_EQ(u.quick_race_laps, 200);
+	EXPECT_EQ(u.car_colour, 7);
+	EXPECT_EQ(u.steering, 0);
+	EXPECT_EQ(u.music_volume_step, 9);
+	EXPECT_EQ(u.time_trials_laps, 20);
+	EXPECT_EQ(u.time_trials_times_range, 3);
+	EXPECT_FALSE(LogHas("Driver value"));
+
+	// The race the game starts with is set up from the repaired driver.
+	r.quick_race_track = -7;
+	r.quick_race_laps = 0;
+	WriteFile(DriverFile("WILD"), &r, sizeof(r));
+	ASSERT_TRUE(users->LoadMainUser());
+	EXPECT_TRUE(game->StartQuickRace());
+	EXPECT_EQ(game->track, 0);
+	EXPECT_EQ(game->car->laps, 5);
+	StopRacing();
+	users->users[0] = keep;
+	std::filesystem::remove(DriverFile("WILD"));
 }
 
 TEST_F(GameDriversTest, NamesThatWouldLeaveTheFolderAreRefused)

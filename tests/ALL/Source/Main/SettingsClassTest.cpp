@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngMiscDate.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
@@ -34,6 +35,13 @@ void WriteFile(const std::string& path, const std::vector<unsigned char>& data)
 {
 	std::ofstream out(path, std::ios::binary | std::ios::trunc);
 	out.write((const char*)data.data(), (std::streamsize)data.size());
+}
+
+bool LogHas(const std::string& text)
+{
+	for (int i = 0; i < DebugGetNumMessages(); i++)
+		if (std::string(DebugGetMessage(i)->text).find(text) != std::string::npos) return true;
+	return false;
 }
 
 template <typename T> T At(const std::vector<unsigned char>& data, size_t offset)
@@ -186,13 +194,18 @@ TEST_F(SettingsClassTest, AWrongVersionOrSizeGivesTheDefaults)
 		snprintf(game->current_driver->name, USER_NAME_SIZE, "%s", "UNCHANGED");
 		SettingsClass loaded(game);
 		loaded.Pre3dInit();
+		DebugClearLog(0);
 		EXPECT_FALSE(loaded.Load());
+		EXPECT_TRUE(LogHas("Damaged settings file <" + settings_file + ">: using the defaults"));
 		EXPECT_EQ(loaded.GetNumTimes(0, 0, 0), 0);
 		EXPECT_EQ(loaded.file.version, 1.4f);
 		EXPECT_STREQ(game->current_driver->name, "UNCHANGED");
 	}
+	// A missing file is a first start, not a damaged one.
 	std::filesystem::remove(settings_file);
+	DebugClearLog(0);
 	EXPECT_FALSE(settings->Load());
+	EXPECT_FALSE(LogHas("Damaged"));
 	*game->current_driver = kept;
 }
 

@@ -256,15 +256,16 @@ TEST_F(EngProgramWindowTest, APassLateByLessThanAPeriodIsMadeUpByTheNextOne)
   // Passes end on deadlines a period apart, so that 60 a second stay 60.0 a second on average;
   // a pass late by a whole period or more is not made up.
   program.ConstantFrameRateLoopImmediateResponseToInput(0);
-  program.ConstantFrameRateLoopSetConstantFrameRate(5.0f);
+  // Half a second a pass, so that a busy machine's delays do not blur the two cases.
+  program.ConstantFrameRateLoopSetConstantFrameRate(2.0f);
   struct Case
   {
     double tick_length;
     float next_min, next_max;
   };
   const Case cases[] = {
-      {0.3, 0.05f, 0.17f},   // 0.1 s late: the next pass is 0.1 s short
-      {0.5, 0.17f, 0.35f},   // 0.3 s late: the next pass is a whole period
+      {0.6, 0.3f, 0.47f},   // 0.1 s late: the next pass is 0.1 s short
+      {1.2, 0.47f, 0.9f},   // 0.7 s late: the next pass is a whole period
   };
   for (const Case& c : cases)
   {

@@ -11,11 +11,13 @@ packages=(
   # platform layer
   libsdl2-dev libgtk-3-dev libopenal-dev libalut-dev libmpg123-dev libxrandr-dev
   # rendering
-  libglew-dev libfreetype-dev libjpeg62-turbo-dev libsoil-dev libstb-dev libgl1-mesa-dri
+  libglew-dev libfreetype-dev libjpeg62-turbo-dev libstb-dev libgl1-mesa-dri
   # game data generator
   python3 python3-pil python3-numpy lame fonts-play famfamfam-flag-png
   # headless testing
   xvfb xauth xdotool x11-xserver-utils dbus libjpeg-turbo-progs assimp-utils
+  # the https stand-in server's certificate
+  openssl
 )
 
 missing=()

@@ -61,7 +61,11 @@ char *EngInternetURLDecodeString(char *text)
 			// A "%" without two characters after it is dropped.
 			if (i + 2 < length)
 			{
-				*o++ = (char)((HexDigitValue(text[i + 1]) << 4) + HexDigitValue(text[i + 2]));
+				// Unsigned, because a character that is no hex digit counts below 0 or above 15;
+				// the byte is the pair's value modulo 256 either way.
+				unsigned int high = (unsigned int)HexDigitValue(text[i + 1]);
+				unsigned int low = (unsigned int)HexDigitValue(text[i + 2]);
+				*o++ = (char)(unsigned char)(high * 16u + low);
 				i += 2;
 			}
 		}

@@ -17,6 +17,7 @@
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngString.h"
 #include "Engine/ALL/EngWindow.h"
+#include "Engine/LNX/EngFolders_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 
 #include "Engine/LNX/EngPowerEvents_LNX.h"
@@ -102,38 +103,10 @@ EngProgram::~EngProgram()
     eng_main_program = nullptr;
 }
 
-static char EngProgramIsDirectory(const char* path)
-{
-  struct stat st;
-  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // "Resources" beside the executable (the build tree), else the installed data folder.
 char EngProgram::GetResourcesPath_LNX()
 {
-  char exe[PATH_MAX];
-  ssize_t len = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-  if (len <= 0)
-  {
-    DebugErrorAlt(ENG_FUNC, "readlink(/proc/self/exe) failed");
-    return 0;
-  }
-  exe[len] = 0;
-  char* slash = strrchr(exe, '/');
-  if (!slash)
-    return 0;
-  *slash = 0;
-  char candidate[PATH_MAX + 32];
-  snprintf(candidate, sizeof(candidate), "%s/Resources", exe);
-  if (!EngProgramIsDirectory(candidate))
-    snprintf(candidate, sizeof(candidate), "%s/../share/Tarvo Tarvo", exe);
-  if (!EngProgramIsDirectory(candidate) || strlen(candidate) >= sizeof(m_resources_path))
-  {
-    DebugErrorAlt(ENG_FUNC, "No resources folder beside <%s>", exe);
-    return 0;
-  }
-  EngSafeStrcpy(m_resources_path, candidate, sizeof(m_resources_path));
-  return 1;
+  return EngMiscGetResourcesDirectory_LNX(m_resources_path, sizeof(m_resources_path));
 }
 
 // Base callbacks.

@@ -132,6 +132,13 @@ char EngTga::LoadFromFile(const char* file, char create)
         DebugErrorAlt(__PRETTY_FUNCTION__, "Bad Format in file: <%s>", file);
         return 0;
     }
+    // A damaged header can declare up to 65535 x 65535 pixels: the file must hold them before
+    // the image is made, or a few bytes would make the game take gigabytes.
+    unsigned long long pixelBytes = (unsigned long long)width * (unsigned long long)height * (unsigned)(fileBits / 8);
+    if ((unsigned long long)f.GetSize() < 18ull + pixelBytes) {
+        DebugErrorAlt(__PRETTY_FUNCTION__, "File too short for its %dx%d pixels: <%s>", width, height, file);
+        return 0;
+    }
 
     char created = 0;
     if (create) {

@@ -244,3 +244,30 @@ char *CreatePathByExpandingTildePath(const char *path)
 		home += rest;
 	return strdup(home.c_str());
 }
+
+char EngMiscGetResourcesDirectory_LNX(char *buffer, int size)
+{
+	char exe[4096];
+	ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+	if (length <= 0)
+	{
+		DebugErrorAlt(ENG_FUNC, "readlink(/proc/self/exe) failed");
+		return 0;
+	}
+	exe[length] = 0;
+	char *slash = strrchr(exe, '/');
+	if (!slash)
+		return 0;
+	*slash = 0;
+	struct stat st;
+	std::string candidate = std::string(exe) + "/Resources";
+	if (stat(candidate.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+		candidate = std::string(exe) + "/../share/Tarvo Tarvo";
+	if (stat(candidate.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (int)candidate.size() >= size)
+	{
+		DebugErrorAlt(ENG_FUNC, "No resources folder beside <%s>", exe);
+		return 0;
+	}
+	memcpy(buffer, candidate.c_str(), candidate.size() + 1);
+	return 1;
+}

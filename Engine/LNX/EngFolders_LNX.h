@@ -12,6 +12,9 @@ char EngMiscGetUserPhotosFolder_LNX(char *buffer, int size);
 char EngMiscGetUserApplicationDataDirectory_LNX(char *buffer, int size);
 char EngMiscGetDownloadsDirectory_LNX(char *buffer, int size);
 char EngMiscGetCurrentDirectory_LNX(char *buffer, int size);
+// The game's read-only data: "Resources" beside the running program (the build tree), else the
+// installed data folder. 0 when neither exists or the path does not fit.
+char EngMiscGetResourcesDirectory_LNX(char *buffer, int size);
 void EngMiscUseApplicationsSupportDirectoryForApplicationDataDirectory_LNX(char use);
 char EngMiscIsApplicationsSupportDirectoryBeingUsed_LNX();
 

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 #include <string.h>
+#include <strings.h>
 
 #include <mutex>
 
@@ -19,6 +20,30 @@ static void EngHttpGlobalInit()
 const char *EngHttpGetResultText_LNX(int code)
 {
 	return curl_easy_strerror((CURLcode)code);
+}
+
+static std::mutex trusted_lock;
+static std::string trusted_certificates;
+
+void EngHttpSetTrustedCertificates_LNX(const char *file)
+{
+	std::lock_guard<std::mutex> hold(trusted_lock);
+	trusted_certificates = file ? file : "";
+}
+
+char EngHttpRestrictProtocols_LNX(CURL *handle, char https_only)
+{
+	if (!handle)
+		return 0;
+	const char *allowed = https_only ? "https" : "http,https";
+	if (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, allowed) != CURLE_OK ||
+	    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, allowed) != CURLE_OK)
+		return 0;
+	std::lock_guard<std::mutex> hold(trusted_lock);
+	if (!trusted_certificates.empty() &&
+	    curl_easy_setopt(handle, CURLOPT_CAINFO, trusted_certificates.c_str()) != CURLE_OK)
+		return 0;
+	return 1;
 }
 
 EngHttpGet_LNX::EngHttpGet_LNX() : m_multi(NULL), m_easy(NULL), m_paused(0), m_done(0), m_result(0)
@@ -55,10 +80,9 @@ char EngHttpGet_LNX::Start(const char *url, std::string &error)
 	}
 	m_error_text[0] = 0;
 	CURLcode set = curl_easy_setopt(m_easy, CURLOPT_URL, url);
-	if (set == CURLE_OK)
-		set = curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-	if (set == CURLE_OK)
-		set = curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+	// Once on https, a redirect must not drop the transfer to plain text.
+	if (set == CURLE_OK && !EngHttpRestrictProtocols_LNX(m_easy, strncasecmp(url, "https://", 8) == 0))
+		set = CURLE_UNSUPPORTED_PROTOCOL;
 	if (set != CURLE_OK)
 	{
 		error = std::string("curl_easy_setopt() failed: ") + curl_easy_strerror(set);

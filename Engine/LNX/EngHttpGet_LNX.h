@@ -1,6 +1,7 @@
 // One HTTP GET through libcurl, driven in non-blocking steps: each step moves the transfer on
 // and hands out whatever body bytes have arrived. Only http and https are allowed, also on
-// redirects; peer and host verification keep libcurl's defaults.
+// redirects, and an https request stays on https; peer and host verification keep libcurl's
+// defaults.
 #ifndef ENG_HTTP_GET_LNX_H
 #define ENG_HTTP_GET_LNX_H
 
@@ -45,5 +46,12 @@ private:
 
 // Reads the libcurl result code's text.
 const char *EngHttpGetResultText_LNX(int code);
+
+// Certificates to trust for https in place of the system's, for a server with an authority of its
+// own (the tests' stand-in has one). NULL or "" goes back to the system's.
+void EngHttpSetTrustedCertificates_LNX(const char *file);
+// Restricts a handle to http and https, or with https_only to https alone, also on redirects,
+// and applies the trusted certificates. 0 when the options cannot be set.
+char EngHttpRestrictProtocols_LNX(CURL *handle, char https_only);
 
 #endif

@@ -15,6 +15,7 @@
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngString.h"
 #include "Engine/LNX/EngClock_LNX.h"
+#include "Engine/LNX/EngHttpGet_LNX.h"
 
 char ci_curl_setup = 0;
 
@@ -78,6 +79,18 @@ char CurlInterface_RestrictProtocols(CURL *handle)
 	curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
 	// Time-outs must not raise signals in a threaded program.
 	curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+	return 1;
+}
+
+char CurlInterface_RestrictToHttps(CURL *handle)
+{
+	if (!CurlInterface_RestrictProtocols(handle))
+		return 0;
+	if (!EngHttpRestrictProtocols_LNX(handle, 1))
+	{
+		DebugErrorAlt(ENG_FUNC, "Could not restrict the protocols.");
+		return 0;
+	}
 	return 1;
 }
 

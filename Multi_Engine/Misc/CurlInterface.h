@@ -24,6 +24,8 @@ void CurlInterface_ExitCurl();
 CURL *CurlInterface_CallCurlEasyInit();
 // Restricts a handle to http and https (also on redirects, which it follows); 0 when refused.
 char CurlInterface_RestrictProtocols(CURL *handle);
+// The same for https alone, wherever a redirect leads; 0 when refused.
+char CurlInterface_RestrictToHttps(CURL *handle);
 
 class CurlInterface
 {

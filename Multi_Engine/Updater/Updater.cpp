@@ -80,11 +80,11 @@ static const char *UpdaterGetEditionText(_UpdaterProgramType edition)
 
 char UpdaterSetServerAddress(const char *scheme_and_host)
 {
-	if (!scheme_and_host ||
-	    (strncasecmp(scheme_and_host, "http://", 7) != 0 && strncasecmp(scheme_and_host, "https://", 8) != 0) ||
+	// Its replies name the program to install: only https keeps them from being changed on the way.
+	if (!scheme_and_host || strncasecmp(scheme_and_host, "https://", 8) != 0 ||
 	    strlen(scheme_and_host) >= sizeof(updater_server))
 	{
-		DebugErrorAlt(ENG_FUNC, "Not an http or https address.");
+		DebugErrorAlt(ENG_FUNC, "Not an https address.");
 		return 0;
 	}
 	EngSafeStrcpy(updater_server, scheme_and_host, sizeof(updater_server));
@@ -270,6 +270,12 @@ char UpdaterReadURL(char *url, char raw)
 		EngSafeStrcpy(updater_error_text, "No connection to the internet found", sizeof(updater_error_text));
 		return 0;
 	}
+	if (url && strncasecmp(url, "https://", 8) != 0)
+	{
+		DebugErrorAlt(ENG_FUNC, "Not an https address <%s>", url);
+		EngSafeStrcpy(updater_error_text, "Could not read result from the URL", sizeof(updater_error_text));
+		return 0;
+	}
 	if (!url || !url[0] ||
 	    EngInternetConnectAndReadURL(url, updater_reply, UPDATER_REPLY_SIZE, NULL, NULL, NULL,
 	                                 UPDATER_READ_TIMEOUT_S, 0) <= 0)
@@ -280,6 +286,11 @@ char UpdaterReadURL(char *url, char raw)
 	}
 	if (raw)
 		return 1;
+	return UpdaterTakeReply();
+}
+
+char UpdaterTakeReply()
+{
 	if (!updater_reply[0] || (updater_reply[0] == ' ' && updater_reply[1] == 'X'))
 	{
 		DebugErrorAlt(ENG_FUNC, "Got result <%s>", updater_reply);

@@ -48,10 +48,11 @@ static int UpdaterXferInfo(void *context, curl_off_t total, curl_off_t now, curl
 	return UpdaterCurlProgressCB(context, (double)total, (double)now, (double)up_total, (double)up_now);
 }
 
-// Addresses from a reply may only be fetched over http or https.
+// A program to install is fetched over https alone: a plain-text transfer could be changed on
+// the way.
 static char UpdaterIsWebLink(const char *link)
 {
-	return strncasecmp(link, "http://", 7) == 0 || strncasecmp(link, "https://", 8) == 0;
+	return strncasecmp(link, "https://", 8) == 0;
 }
 
 // A name from a link must stay inside the Desktop folder and be a plain file name.
@@ -107,7 +108,7 @@ static char UpdaterTransfer(const char *part_path)
 	{
 		step = 2;
 		code = curl_easy_setopt(handle, CURLOPT_URL, updater_link);
-		if (code == CURLE_OK && !CurlInterface_RestrictProtocols(handle))
+		if (code == CURLE_OK && !CurlInterface_RestrictToHttps(handle))
 			code = CURLE_UNSUPPORTED_PROTOCOL;
 	}
 	if (code == CURLE_OK)
@@ -190,6 +191,9 @@ char UpdaterStartDownload(const char *link)
 	}
 	char desktop[PREF_FOLDER_PATH_SIZE];
 	EngSafeStrcpy(desktop, PrefFolderGetDesktopFolder(), sizeof(desktop));
+	// The system names a Desktop even when the home folder has none yet.
+	if (!EngFileDirectoryExists(desktop) && !EngFileCreateDirectory(desktop, 1))
+		DebugErrorAlt(ENG_FUNC, "Could not create the folder <%s>", desktop);
 	// The reply buffer takes the target path now.
 	snprintf(updater_reply, sizeof(updater_reply), "%s/%s", desktop, name);
 	if (EngFileExists(updater_reply, 0))

@@ -22,6 +22,9 @@ extern char updater_error_text[UPDATER_ERROR_TEXT_SIZE];
 
 // A language text when its token exists, else the default text.
 const char *UpdaterText(const char *token, const char *default_text);
+// Judges the reply read into updater_reply (a server error gives 0 and the error text) and takes
+// its download tag and link off it.
+char UpdaterTakeReply();
 // A new dialog of that size with the module's standard look; 1 when it opened.
 char UpdaterCreateDialog(int width, int height);
 void UpdaterDestroyDialog();

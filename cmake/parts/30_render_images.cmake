@@ -1,10 +1,10 @@
-# Rendering: textures and image files (JPEG, TGA and SOIL's decoders), the resampler, fonts
+# Rendering: textures and image files (JPEG, TGA and stb_image's decoders), the resampler, fonts
 # rasterised into glyph sheets, triangle lists and screen dimming.
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(FREETYPE2 REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(GLEW REQUIRED IMPORTED_TARGET glew)
 pkg_check_modules(GL REQUIRED IMPORTED_TARGET gl)
-find_library(SOIL_LIBRARY NAMES SOIL REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 target_sources(eng_render PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngTga.cpp
@@ -26,7 +26,7 @@ target_sources(eng_render PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/GL/EngDimGL.cpp
 )
 target_link_libraries(eng_render PUBLIC PkgConfig::JPEG PkgConfig::FREETYPE2 PkgConfig::GLEW PkgConfig::GL
-  ${SOIL_LIBRARY})
+  PkgConfig::STB)
 
 tarvo_test(render_image_tests
   SOURCES
@@ -35,6 +35,7 @@ tarvo_test(render_image_tests
     tests/Engine/ALL/EngTgaFillTest.cpp
     tests/Engine/ALL/EngJpegTest.cpp
     tests/Engine/ALL/EngTextureUtilsTest.cpp
+    tests/Engine/ALL/EngImageLoaderTest.cpp
   LIBS tarvo_gl_test_support LABELS images)
 
 tarvo_test(render_texture_gl_tests

@@ -63,3 +63,10 @@ if(TARGET game_cars_alloc_tests)
     add_dependencies(game_cars_alloc_tests gamedata)
   endif()
 endif()
+
+# The headless race program itself, started as a player would start it.
+tarvo_test(game_race_program_tests SOURCES tests/tools/TarvoRaceTest.cpp LABELS cars)
+if(TARGET game_race_program_tests)
+  target_compile_definitions(game_race_program_tests PRIVATE TARVO_RACE_PROGRAM="$<TARGET_FILE:tarvo_race>")
+  add_dependencies(game_race_program_tests tarvo_race)
+endif()

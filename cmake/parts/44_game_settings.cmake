@@ -15,12 +15,12 @@ if(TARVO_TESTS)
 endif()
 
 if(TARVO_TESTS)
-  # Leaving the game when its data folder refuses the display settings.
-  tarvo_test(game_exit_tests
-    SOURCES tests/ALL/Source/Main/GameExitTest.cpp
+  # The game's window: full-screen switches, and leaving when the display settings are refused.
+  tarvo_test(game_window_tests
+    SOURCES tests/ALL/Source/Main/GameWindowTest.cpp
     LIBS tarvo_game tarvo_gl_test_window
     LABELS gl)
   if(TARGET gamedata)
-    add_dependencies(game_exit_tests gamedata)
+    add_dependencies(game_window_tests gamedata)
   endif()
 endif()

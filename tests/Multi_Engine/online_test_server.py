@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The stand-in for the maker's web server in the online tests. Listens on 127.0.0.1 on a free
 port, prints the port on its first line and stops by itself after two minutes (or when ended).
+With "--tls CERT KEY" it speaks https, and the links it hands out are https ones.
 
   /hello                    "Hello, Tarvo!"
   /bytes?n=N                N bytes of "0123456789"
@@ -19,7 +20,10 @@ port, prints the port on its first line and stops by itself after two minutes (o
       /slowfile  a link to /slowfiles/Slow.bin     /error     " X" error reply
       /longlink  a tag of 256 characters or more    /shortlink a tag of fewer than 11
       /echo      the query text
+      /httplink  out of date with a plain http:// link
+      /httpcheck a 302 to the same check over plain http://
   /files/NAME               "update of NAME"
+  /files-to-http/NAME       302 to the same file over plain http://
   /slowfiles/NAME           one byte every 0.2 s for 20 s
 """
 import os
@@ -27,7 +31,7 @@ import sys
 import time
 import urllib.parse
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from stand_in_server import QuietHandler, serve  # noqa: E402
+from stand_in_server import QuietHandler, serve, tls_files  # noqa: E402
 
 CHECK = "/cgi-bin/common/updater/CheckVersionV2.cgi"
 
@@ -35,7 +39,16 @@ CHECK = "/cgi-bin/common/updater/CheckVersionV2.cgi"
 class Handler(QuietHandler):
 
     def base(self):
+        return "%s://127.0.0.1:%d" % ("https" if tls_files() else "http", self.server.server_address[1])
+
+    def plain(self):
         return "http://127.0.0.1:%d" % self.server.server_address[1]
+
+    def redirect(self, location):
+        self.send_response(302)
+        self.send_header("Location", location)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
     def slow(self):
         self.send_response(200)
@@ -70,6 +83,10 @@ class Handler(QuietHandler):
             self.reply(b" X something went wrong")
         elif mode == "/echo":
             self.reply(query.encode())
+        elif mode == "/httplink":
+            self.reply(out + ("#DL:<%s/files/TarvoTarvo-1.6.tar.gz>" % self.plain()).encode())
+        elif mode == "/httpcheck":
+            self.redirect("%s/current%s?%s" % (self.plain(), CHECK, query))
         else:
             self.reply(b"Not here", status=404)
 
@@ -91,6 +108,8 @@ class Handler(QuietHandler):
                 time.sleep(60)
             elif url.path == "/slow" or url.path.startswith("/slowfiles/"):
                 self.slow()
+            elif url.path.startswith("/files-to-http/"):
+                self.redirect("%s/files/%s" % (self.plain(), url.path[len("/files-to-http/"):]))
             elif url.path.startswith("/files/"):
                 self.reply(("update of " + url.path[len("/files/"):]).encode())
             elif url.path == "/redirect":

@@ -1,7 +1,8 @@
 """What the tests' stand-in HTTP servers share: a quiet handler with a plain-text reply, and a
 threaded server on 127.0.0.1 that prints its free port on its first line and stops by itself
-after two minutes (or when terminated)."""
+after two minutes (or when terminated). Started with "--tls CERT KEY" it speaks https."""
 import http.server
+import ssl
 import socketserver
 import sys
 import threading
@@ -27,8 +28,21 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     allow_reuse_address = True
 
 
+def tls_files():
+    """The certificate and key files after "--tls", or None for plain http."""
+    if "--tls" in sys.argv:
+        at = sys.argv.index("--tls")
+        return sys.argv[at + 1], sys.argv[at + 2]
+    return None
+
+
 def serve(handler):
     server = Server(("127.0.0.1", 0), handler)
+    tls = tls_files()
+    if tls:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(tls[0], tls[1])
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print(server.server_address[1], flush=True)
     threading.Timer(120, server.shutdown).start()
     server.serve_forever()

@@ -2,6 +2,8 @@
 // position, lap times and total time, and the mean cost of one tick.
 //   tarvo_race [--track N] [--formula N] [--level N] [--laps N] [--cars N] [--seed N]
 //              [--resources DIR] [--all]
+// The resources folder is --resources, else $TARVO_RESOURCES_DIR, else the game's own: "Resources"
+// beside the program.
 // --cars is the number of computer cars besides the player's (computer-driven) car;
 // --all races every track in every formula class and prints one line per race.
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "Engine/LNX/EngFolders_LNX.h"
 #include "ALL/Source/Main/Levels.h"
 #include "ALL/Source/Main/TrackInfo.h"
 #include "tools/race/HeadlessRace.h"
@@ -80,7 +83,10 @@ int main(int argc, char** argv)
 		else if (!strcmp(a, "--resources")) resources = v;
 		else return Usage();
 	}
-	// The game reads its data relative to the resources folder.
+	// The game reads its data relative to the resources folder; by default the one the game
+	// itself uses, beside the program.
+	char found[4096];
+	if (!resources && EngMiscGetResourcesDirectory_LNX(found, sizeof(found))) resources = found;
 	if (resources && chdir(resources) != 0)
 	{
 		fprintf(stderr, "tarvo_race: cannot enter the resources folder %s\n", resources);

@@ -117,8 +117,9 @@ void Car::UpdateGhostCar(char car)
 		float frac = (float)(f - (double)i);
 		const _CarGhostSample& a = ghost.samples[i];
 		const _CarGhostSample& b = ghost.samples[i + 1];
-		ghost.x = (float)a.x + frac * (float)(b.x - a.x);
-		ghost.y = (float)a.y + frac * (float)(b.y - a.y);
+		// Wider than the samples: two of a damaged file can lie more than 2^31 apart.
+		ghost.x = (float)((double)a.x + (double)frac * ((double)b.x - (double)a.x));
+		ghost.y = (float)((double)a.y + (double)frac * ((double)b.y - (double)a.y));
 		ghost.heading = CalcsGetPercOfTwoAngs(ByteToAngle(b.heading), ByteToAngle(a.heading), frac);
 		ghost.steering = CalcsGetPercOfTwoAngs(ByteToAngle(b.steering), ByteToAngle(a.steering), frac);
 	}

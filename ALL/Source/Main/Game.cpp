@@ -2,6 +2,8 @@
 // render and input.
 #include "ALL/Source/Main/Game.h"
 
+#include <math.h>
+
 #include <stdio.h>
 #include <string.h>
 
@@ -35,7 +37,7 @@ Game::Game(Program* program_in, const char* name_in, int)
 	  drive(nullptr), championship(nullptr), state(nullptr), levels(nullptr), traverse(nullptr), controls(nullptr),
 	  input(nullptr), graphics(nullptr), sound(nullptr), music(nullptr), settings(nullptr), current_driver(nullptr),
 	  game_type(GAME_TYPE_NONE), number_of_cars(1), track(0),
-	  ghost(0), sound_on(1), speed_factor(1.0f), accelerate_hint_start(0.0)
+	  ghost(0), sound_on(1), speed_factor(1.0f), race_step(1.0f / 60.0f), accelerate_hint_start(0.0)
 {
 	DebugAssert(program != nullptr, ENG_FUNC, "no program");
 	EngSafeStrcpy(name, name_in && name_in[0] ? name_in : "Game", sizeof(name));
@@ -146,6 +148,9 @@ char Game::PostResolutionChangeCB()
 		if (!eng_main_device->Is2dPrepared()) eng_main_device->PrepareFor2D(1);
 	}
 	if (loaded_track >= 0) LoadTrack();
+	// A full-screen switch uses up the window's toggle values: give it both saved modes again, so
+	// the next Ctrl+Shift+F goes back to the saved window size and place.
+	ResolutionSetupFullscreenToggleVars();
 	return LoadCars();
 }
 
@@ -195,16 +200,16 @@ void Game::TickMWinOffCB()
 		if (!StartQuickRace()) program->SetExitingFlag();
 		return;
 	}
+	race_step = eng_main_frames_per_second;
+	speed_factor = race_step * levels->race_speed_factor;
 	music->Tick();
-	speed_factor = eng_main_frames_per_second * levels->race_speed_factor;
 	state->Tick();
 	// The devices are taken over from the start: reading them through the countdown keeps a
 	// held key's repeats from filling the key queue, where a key's release could be lost.
 	if (state->state == STATE_WAITING || state->state == STATE_COUNTDOWN) input->Loop();
 	if (state->state != STATE_RACING) return;
 	input->Loop();
-	controls->Tick(0);
-	car->Tick();
+	RaceInSteps(eng_main_frames_per_second);
 	if (eng_key_down[ENG_KEY_ESCAPE] >= 2)
 	{
 		eng_key_down[ENG_KEY_ESCAPE] = 0;
@@ -216,6 +221,29 @@ void Game::TickMWinOffCB()
 		if (accelerate_hint_start == 0.0) accelerate_hint_start = eng_main_current_time;
 		else if (eng_main_current_time - accelerate_hint_start > 5.0) ShowInGameMessage(GAME_MESSAGE_ACCELERATE, 1.0f);
 	}
+}
+
+// A long frame (a stall, a window being dragged) is raced in steps no longer than a normal frame,
+// so the race keeps real time and no car jumps through a wall in one move. Stalls beyond ten
+// seconds are not made up, so a very long one cannot hold the game up in turn.
+void Game::RaceInSteps(float frame_seconds)
+{
+	const float normal_step = 1.0f / 60.0f;
+	const int max_steps = 600;
+	// A frame of a whole number of normal steps (give or take rounding) is raced in that many.
+	int steps = frame_seconds > normal_step ? (int)ceilf(frame_seconds / normal_step - 0.001f) : 1;
+	if (steps > max_steps) steps = max_steps;
+	float step = frame_seconds > normal_step ? frame_seconds / (float)steps : frame_seconds;
+	if (step > normal_step) step = normal_step;
+	for (int i = 0; i < steps && state->state == STATE_RACING && !quick_race_next; i++)
+	{
+		race_step = step;
+		speed_factor = step * levels->race_speed_factor;
+		controls->Tick(0);
+		car->Tick();
+	}
+	race_step = frame_seconds;
+	speed_factor = frame_seconds * levels->race_speed_factor;
 }
 
 // ---- Render ----
@@ -314,7 +342,7 @@ unsigned long long Game::GetTimeInMs()
 
 float Game::GetFrameTimeStep()
 {
-	return eng_main_frames_per_second;
+	return race_step;
 }
 
 const TrackInfo* Game::GetTrackInfo()

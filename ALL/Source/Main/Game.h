@@ -56,6 +56,7 @@ public:
 	char ghost;
 	char sound_on;
 	float speed_factor;
+	float race_step;               // seconds of the race step being raced (a part of a long frame)
 	EngFont font;
 
 	Game(Program* program, const char* name, int unused);
@@ -129,6 +130,7 @@ public:
 	// Until the menus exist, the program races on its own: a quick race on the driver's
 	// quick-race track, and after each finish the next track. Returns SetupRace's result.
 	char StartQuickRace();
+	void RaceInSteps(float frame_seconds);
 	// Until the driver screens exist: loads the driver played last, or creates one named after
 	// the login name. 1 when a driver is in slot 0 (saved at exit only when it has an id).
 	char LoadOrCreateDriver();

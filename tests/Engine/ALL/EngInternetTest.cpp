@@ -225,5 +225,14 @@ TEST(EngInternetURLText, EncodesAndDecodes)
 	decoded = EngInternetURLDecodeString(cut);
 	EXPECT_STREQ("ab4", decoded);
 	free(decoded);
+	// Characters that are no hex digits still make one byte from their places after "a" (taken
+	// modulo 256), with no shift of a negative value on the way: "%" counts -50, "x" 33, "-" -42.
+	char not_hex[] = "%%x%zz%-0";
+	decoded = EngInternetURLDecodeString(not_hex);
+	ASSERT_EQ(3u, strlen(decoded));
+	EXPECT_EQ((char)(unsigned char)((-50 * 16 + 33) & 255), decoded[0]);
+	EXPECT_EQ((char)(unsigned char)((35 * 16 + 35) & 255), decoded[1]);
+	EXPECT_EQ((char)(unsigned char)((-42 * 16 + 0) & 255), decoded[2]);
+	free(decoded);
 	EXPECT_EQ(nullptr, EngInternetURLEncodeString(NULL));
 }

@@ -126,8 +126,10 @@ TEST_F(EngTgaFileTest, BadHeadersAreRefused)
         {"short.tga", {0, 0, 2, 0, 0}, "Problems [0] loading file <"},
         {"bits8.tga", TgaFile(1, 1, 8, 0, {1}), "Bad Format in file: <"},
         {"bits16.tga", TgaFile(1, 1, 16, 0, {1, 2}), "Could not create m_data"},
-        {"truncated.tga", TgaFile(2, 2, 32, 0, {1, 2, 3, 4}), "Problems reading data [2] in file <"},
-        {"truncated24.tga", TgaFile(2, 2, 24, 0, {1, 2, 3}), "Problems reading data [3] in file <"},
+        // Files too short for their pixels are refused before the image is made.
+        {"truncated.tga", TgaFile(2, 2, 32, 0, {1, 2, 3, 4}), "File too short for its 2x2 pixels: <"},
+        {"truncated24.tga", TgaFile(2, 2, 24, 0, {1, 2, 3}), "File too short for its 2x2 pixels: <"},
+        {"huge_header.tga", TgaFile(32777, 8704, 32, 0, {1, 2}), "File too short for its 32777x8704 pixels: <"},
     };
     for (const Case& c : cases) {
         ClearLog();
@@ -148,7 +150,7 @@ TEST_F(EngTgaFileTest, HeaderSizesWhoseByteCountDoesNotFitAreRefused)
     std::string file = Write("huge.tga", TgaFile(32768, 32768, 24, 0, std::vector<unsigned char>(32768 * 3, 7)));
     EngTga tga;
     EXPECT_FALSE(tga.LoadFromFile(file.c_str(), 1));
-    EXPECT_TRUE(LogContains("Could not create m_data"));
+    EXPECT_TRUE(LogContains("File too short for its 32768x32768 pixels"));
     EXPECT_EQ(tga.m_data, nullptr);
     EngTga direct;
     EXPECT_FALSE(direct.Create(40000, 30000, 32));

@@ -13,13 +13,18 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 class HttpTestServer
 {
 public:
-	// script: the server's path from the repository's top.
-	explicit HttpTestServer(const char *script_path = "tests/Engine/LNX/http_test_server.py")
+	// script: the server's path from the repository's top; up to three arguments may follow.
+	explicit HttpTestServer(const char *script_path = "tests/Engine/LNX/http_test_server.py",
+	                        const std::vector<std::string> &arguments = {})
 	{
+		const char *args[3] = {NULL, NULL, NULL};
+		for (size_t i = 0; i < arguments.size() && i < 3; i++)
+			args[i] = arguments[i].c_str();
 		std::string source = getenv("TARVO_SOURCE_DIR") ? getenv("TARVO_SOURCE_DIR") : ".";
 		std::string script = source + "/" + script_path;
 		int fds[2];
@@ -31,7 +36,7 @@ public:
 			dup2(fds[1], 1);
 			close(fds[0]);
 			close(fds[1]);
-			execl("/usr/bin/python3", "python3", script.c_str(), (char *)NULL);
+			execl("/usr/bin/python3", "python3", script.c_str(), args[0], args[1], args[2], (char *)NULL);
 			_exit(127);
 		}
 		close(fds[1]);

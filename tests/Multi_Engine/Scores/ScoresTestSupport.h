@@ -19,6 +19,7 @@
 #include "Multi_Engine/Scores/ScoresMain.h"
 #include "tests/Engine/ALL/FoundationTestSupport.h"
 #include "tests/Engine/ALL/LogCheck.h"
+#include "tests/Multi_Engine/Scores/ScoresTestTime.h"
 
 // Points the per-user folder into the test's own data home, once per program.
 inline void ScoresTestPrepareFolder()
@@ -30,23 +31,6 @@ inline void ScoresTestPrepareFolder()
 	std::string home = MakeTempFolder();
 	setenv("XDG_DATA_HOME", home.c_str(), 1);
 	PrefFolderSetup("Tarvo Tarvo", 0, "LogFile.txt", 1);
-}
-
-// The local date and time some minutes ago, as the cache file stores it.
-inline _EngMiscDateAndTime ScoresTestTimeMinutesAgo(int minutes)
-{
-	time_t when = time(nullptr) - (time_t)minutes * 60;
-	struct tm local;
-	localtime_r(&when, &local);
-	_EngMiscDateAndTime out;
-	memset(&out, 0, sizeof(out));
-	out.date.year = (EngMiscYear)(local.tm_year + 1900);
-	out.date.month = (EngMiscMonth)(local.tm_mon + 1);
-	out.date.day = (EngUInt8)local.tm_mday;
-	out.time.hour = local.tm_hour;
-	out.time.minute = (EngUInt8)local.tm_min;
-	out.time.second = (EngUInt8)local.tm_sec;
-	return out;
 }
 
 inline _ScoresScore ScoresTestScore(int v1, const char *name)

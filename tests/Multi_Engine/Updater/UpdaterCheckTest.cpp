@@ -25,7 +25,7 @@ protected:
 	{
 		EngMisc_SetNativeAlertHandler_LNX(RecordAlert);
 		desktop = new std::string(OnlineTestPrepareFolders());
-		server = new OnlineTestServer();
+		server = new OnlineTestServer(true);
 	}
 	static void TearDownTestSuite()
 	{
@@ -35,7 +35,7 @@ protected:
 	}
 	void SetUp() override { ASSERT_GT(server->Port(), 0); }
 	static void UseMode(const char *mode) { ASSERT_TRUE(UpdaterSetServerAddress((server->Base() + mode).c_str())); }
-	static std::string ClosedServer() { return "http://127.0.0.1:" + std::to_string(OnlineTestServer::ClosedPort()); }
+	static std::string ClosedServer() { return "https://127.0.0.1:" + std::to_string(OnlineTestServer::ClosedPort()); }
 	static bool Exists(const std::string &path)
 	{
 		struct stat info;
@@ -66,6 +66,9 @@ TEST_F(UpdaterCheckTest, OnlyWebAddressesServeAsTheServer)
 	EXPECT_EQ(0, UpdaterSetServerAddress("ftp://127.0.0.1"));
 	EXPECT_EQ(0, UpdaterSetServerAddress("file:///tmp"));
 	EXPECT_EQ(0, UpdaterSetServerAddress(NULL));
+	EXPECT_EQ(0, UpdaterSetServerAddress("http://updates.example/"));
+	EXPECT_EQ(0, UpdaterSetServerAddress((server->PlainBase() + "/current").c_str()));
+	EXPECT_TRUE(LogContains("Not an https address."));
 	EXPECT_EQ(1, UpdaterSetServerAddress("https://updates.example/"));
 	EXPECT_STREQ("https://updates.example", UpdaterGetServerAddress());
 }
@@ -189,6 +192,33 @@ TEST_F(UpdaterCheckTest, LinksThatAreNotWebAddressesOrLeaveTheDesktopAreRefused)
 		EXPECT_EQ("Internal Error 3.", LastAlert().message) << link;
 	}
 	EXPECT_FALSE(Exists(*desktop + "/.profile"));
+}
+
+// The check and its links go over https alone: a plain-text check, a redirect to one and a plain
+// http link are refused, however the server names them.
+TEST_F(UpdaterCheckTest, PlainHttpIsRefusedForTheCheckAndItsLinks)
+{
+	std::string plain_check = server->PlainBase() + "/current/cgi-bin/common/updater/CheckVersionV2.cgi?x=1";
+	EXPECT_EQ(0, UpdaterReadURL((char *)plain_check.c_str(), 0));
+	EXPECT_TRUE(LogContains("Not an https address <" + plain_check + ">"));
+
+	UseMode("/httpcheck");
+	ASSERT_EQ(1, UpdaterSetupUrl(UPDATER_PROGRAM_TARVO, 1.5f, UPDATER_PROGRAM_TYPE_FULL));
+	EXPECT_EQ(0, UpdaterReadURL((char *)UpdaterGetURL(), 0));
+	// The same check over https is read.
+	UseMode("/current");
+	ASSERT_EQ(1, UpdaterSetupUrl(UPDATER_PROGRAM_TARVO, 1.5f, UPDATER_PROGRAM_TYPE_FULL));
+	EXPECT_EQ(1, UpdaterReadURL((char *)UpdaterGetURL(), 0));
+
+	UseMode("/httplink");
+	ASSERT_EQ(1, UpdaterSetupUrl(UPDATER_PROGRAM_TARVO, 1.5f, UPDATER_PROGRAM_TYPE_FULL));
+	ASSERT_EQ(1, UpdaterReadURL((char *)UpdaterGetURL(), 0));
+	EXPECT_EQ(server->PlainBase() + "/files/TarvoTarvo-1.6.tar.gz", UpdaterGetDownloadLink());
+	int alerts = LastAlert().count;
+	EXPECT_EQ(0, UpdaterStartDownload(NULL));
+	EXPECT_EQ(alerts + 1, LastAlert().count);
+	EXPECT_EQ("Internal Error 3.", LastAlert().message);
+	EXPECT_FALSE(Exists(*desktop + "/TarvoTarvo-1.6.tar.gz"));
 }
 
 // The progress reports end a transfer that has no window to show it in.

@@ -62,7 +62,7 @@ protected:
 	{
 		EngMisc_SetNativeAlertHandler_LNX(RecordAlert);
 		desktop = new std::string(OnlineTestPrepareFolders());
-		server = new OnlineTestServer();
+		server = new OnlineTestServer(true);
 	}
 	static void TearDownTestSuite()
 	{
@@ -169,6 +169,32 @@ TEST_F(UpdaterDialogTest, FailedDownloadsAreNotCompleted)
 	}
 	EXPECT_FALSE(Exists(*desktop + "/Slow.bin"));
 	EXPECT_FALSE(Exists(*desktop + "/Gone.tar.gz"));
+}
+
+// A download that a redirect would take to plain http is refused on the way.
+TEST_F(UpdaterDialogTest, ADownloadRedirectedToPlainHttpIsNotCompleted)
+{
+	DebugClearLog(0);
+	source = g_timeout_add(20, PressTick, &presser);
+	EXPECT_EQ(1, UpdaterStartDownload(server->Url("/files-to-http/Plain.tar.gz").c_str()));
+	g_source_remove(source);
+	source = 0;
+	EXPECT_EQ("The download was not completed.", LastAlert().message);
+	EXPECT_TRUE(LogContains("Problem (from: 8  error: 1)"));
+	EXPECT_FALSE(Exists(*desktop + "/Plain.tar.gz"));
+	EXPECT_FALSE(Exists(PartFile()));
+}
+
+// The system names $HOME/Desktop even when there is none: the folder is made for the download.
+TEST_F(UpdaterDialogTest, AMissingDesktopIsMadeForTheDownload)
+{
+	std::string file = *desktop + "/TarvoTarvo-1.6.tar.gz";
+	std::string command = "rm -rf '" + *desktop + "'";
+	ASSERT_EQ(0, system(command.c_str()));
+	ASSERT_FALSE(Exists(*desktop));
+	EXPECT_EQ(1, RunCheck("/outdated", "Download"));
+	EXPECT_EQ("Download Complete", LastAlert().title);
+	EXPECT_EQ("update of TarvoTarvo-1.6.tar.gz", ReadWholeFile(file));
 }
 
 TEST_F(UpdaterDialogTest, ALinkNamingAHiddenFileIsRefused)

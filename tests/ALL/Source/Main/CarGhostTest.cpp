@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -176,6 +177,26 @@ TEST(CarGhost, ReplayFollowsTheRaceClockAndStopsAtTheLastSample)
 	car->race[0].lap_time = 100;
 	car->UpdateGhostCar(0);
 	EXPECT_EQ(g.playing, 0);
+}
+
+TEST(CarGhost, SamplesOfADamagedFileFarApartStillGiveThePoseBetweenThem)
+{
+	GhostRace race("far_apart");
+	Car* car = race.car;
+	_CarGhost& g = car->ghost;
+	g.valid = 1;
+	g.count = 2;
+	g.samples[0].x = INT32_MIN;
+	g.samples[0].y = INT32_MAX;
+	g.samples[1].x = INT32_MAX;
+	g.samples[1].y = INT32_MIN;
+	g.playing = 1;
+	car->race[0].total = 0;
+	car->race[0].lap_time = 25;   // half way
+	car->UpdateGhostCar(0);
+	EXPECT_EQ(g.playing, 1);
+	EXPECT_NEAR(g.x, 0.0f, 1.0f);
+	EXPECT_NEAR(g.y, 0.0f, 1.0f);
 }
 
 static void WriteGhostFile(const std::string& path, uint64_t count, size_t size)

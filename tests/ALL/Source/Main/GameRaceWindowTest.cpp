@@ -271,6 +271,39 @@ TEST_F(GameRaceWindowTest, TheAccelerateHintShowsAfterFiveSecondsAndEscapeLeaves
 	program->m_exiting = 0;
 }
 
+// A stalled frame (a window drag, a swap that blocks) must move the cars as the frames it stood
+// for would have: in normal steps, not in one jump that could pass through a wall.
+TEST_F(GameRaceWindowTest, ALongFrameIsRacedInNormalSteps)
+{
+	auto race = [](int frames, float seconds) {
+		EXPECT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 1, 0, 1, 0));
+		program_time_in_ms = 700000;
+		game->StartRace(1);
+		game->state->StartRace();
+		game->controls->speed_input_used = 1;
+		game->car->motion[0].speed = 300.0f;
+		eng_main_frames_per_second = seconds;
+		for (int i = 0; i < frames; i++) game->Tick();
+		eng_main_frames_per_second = 1.0f / 60.0f;
+		game->sound->StopCarEngines();
+		return game->car->motion[0];
+	};
+	for (int frames : { 2, 30, 120 })
+	{
+		SCOPED_TRACE(frames);
+		_CarMotion stepped = race(frames, 1.0f / 60.0f);
+		_CarMotion stalled = race(1, frames / 60.0f);
+		EXPECT_NEAR(stalled.x, stepped.x, 0.05f);
+		EXPECT_NEAR(stalled.y, stepped.y, 0.05f);
+		EXPECT_NEAR(stalled.speed, stepped.speed, 0.05f);
+		EXPECT_NEAR(stalled.heading, stepped.heading, 0.001f);
+	}
+	// The car did drive in those frames.
+	_CarMotion start = race(0, 1.0f / 60.0f);
+	_CarMotion after = race(30, 1.0f / 60.0f);
+	EXPECT_GT(fabsf(after.x - start.x) + fabsf(after.y - start.y), 20.0f);
+}
+
 TEST_F(GameRaceWindowTest, HitsPlayTheirSoundsAndACarHitOnlyOncePer100Ms)
 {
 	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));

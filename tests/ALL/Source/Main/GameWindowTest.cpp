@@ -1,5 +1,6 @@
-// Leaving the game when its data folder refuses the display settings: the exit runs once, ends
-// cleanly and the failure is logged and shown after the window is gone.
+// The game's window over its life: switching between windowed and full screen goes back to the
+// saved window, and leaving the game when its data folder refuses the display settings runs the
+// exit once, ends cleanly and shows the failure after the window is gone.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngMain.h"
+#include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngAlert_LNX.h"
 #include "Multi_Engine/Modules/Resolution.h"
 #include "ALL/Source/Main/Game.h"
@@ -49,7 +51,7 @@ bool LogHas(const std::string& text)
 }
 }  // namespace
 
-TEST(GameExitTest, DisplaySettingsThatCannotBeSavedEndTheGameOnceAndCleanly)
+TEST(GameWindowTest, DisplaySettingsThatCannotBeSavedEndTheGameOnceAndCleanly)
 {
 	std::string data_folder = GameTestPrepareDataFolder("exit");
 	ASSERT_FALSE(data_folder.empty());
@@ -75,6 +77,45 @@ TEST(GameExitTest, DisplaySettingsThatCannotBeSavedEndTheGameOnceAndCleanly)
 	EXPECT_EQ(alert_title, "Problem Creating to Resolution File");
 
 	EngMisc_SetNativeAlertHandler_LNX(EngMisc_NativeAlertToStandardError_LNX);
+	main_program = nullptr;
+	delete program;
+	std::error_code ignored;
+	std::filesystem::remove_all(data_folder, ignored);
+}
+
+TEST(GameWindowTest, SwitchingToFullScreenAndBackReturnsToTheSavedWindow)
+{
+	std::string data_folder = GameTestPrepareDataFolder("toggle");
+	ASSERT_FALSE(data_folder.empty());
+	resolution.windowed_width = 800;
+	resolution.windowed_height = 600;
+	resolution.window_x = 30;
+	resolution.window_y = 40;
+	resolution.fullscreen_width = 1280;
+	resolution.fullscreen_height = 1024;
+	ResolutionSaveSettings();
+	Program* program = new Program();
+	main_program = program;
+	ASSERT_TRUE(GLTestWindow::Open(800, 600, program));
+	ASSERT_NE(program->game, nullptr);
+	for (int round = 0; round < 2; round++)
+	{
+		SCOPED_TRACE(round);
+		ASSERT_TRUE(eng_main_window->ToggleFullscreenMode(0));
+		EXPECT_EQ(eng_main_window_windowed, 0);
+		EXPECT_EQ(eng_main_window_width, 1280);
+		EXPECT_EQ(eng_main_window_height, 1024);
+		ASSERT_TRUE(eng_main_window->ToggleFullscreenMode(0));
+		EXPECT_EQ(eng_main_window_windowed, 1);
+		EXPECT_EQ(eng_main_window_width, 800);
+		EXPECT_EQ(eng_main_window_height, 600);
+	}
+	GLTestWindow::Close();
+	// The size saved at exit is the window's.
+	EXPECT_EQ(ResolutionLoadSettings(), 1);
+	EXPECT_EQ(resolution.windowed, 1);
+	EXPECT_EQ(resolution.windowed_width, 800);
+	EXPECT_EQ(resolution.windowed_height, 600);
 	main_program = nullptr;
 	delete program;
 	std::error_code ignored;

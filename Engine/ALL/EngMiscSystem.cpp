@@ -50,6 +50,17 @@ void EngMiscCallPlatformSleepFunc(double seconds)
 	pthread_mutex_unlock(&sleep_mutex);
 }
 
+void EngMiscSleepPrecisely(double seconds)
+{
+	if (seconds <= 0.0)
+		return;
+	struct timespec wait;
+	wait.tv_sec = (time_t)seconds;
+	wait.tv_nsec = (long)((seconds - (double)wait.tv_sec) * 1e9);
+	// A signal cuts the sleep short; the caller reads the clock and decides.
+	nanosleep(&wait, nullptr);
+}
+
 void EngMiscSleepWithHang(double seconds)
 {
 	if (seconds <= 0.0)

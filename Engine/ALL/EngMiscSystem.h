@@ -21,6 +21,8 @@ char EngMiscMoveMainWindow(int x, int y);
 
 // Sleeping and timing.
 void EngMiscCallPlatformSleepFunc(double seconds);
+// Sleeps to the microsecond (the call above sleeps whole milliseconds).
+void EngMiscSleepPrecisely(double seconds);
 char EngMiscSleep(double seconds);
 void EngMiscSleepWithHang(double seconds);
 void EngMiscOutputFrameRatePeriodically();

@@ -68,6 +68,7 @@ EngProgram::EngProgram()
   m_main_loop_type = ENG_PROGRAM_MAIN_LOOP_CONSTANT_FRAME_RATE;
 
   m_cfr_next_change_time = 0.0;
+  m_cfr_deadline = 0.0;
   m_cfr_history[0] = m_cfr_history[1] = m_cfr_history[2] = 0;
   m_full_last_time = 0.0;
   m_full_have_last_time = 0;
@@ -508,6 +509,11 @@ char EngProgram::DoConstantFrameRateTick()
 {
   double t0 = EngMainUpdateCurrentTime();
   double period = 1.0 / (double)m_cfr_frame_rate;
+  // Each pass ends on a deadline counted from the one before, so that oversleeping does not add
+  // up from pass to pass; a pass a whole period late, or a clock set back, starts the count anew.
+  if (m_cfr_deadline <= 0.0 || t0 - m_cfr_deadline >= period || m_cfr_deadline - t0 > period)
+    m_cfr_deadline = t0;
+  double target = m_cfr_deadline + period;
 
   GetEvents();
 
@@ -521,26 +527,35 @@ char EngProgram::DoConstantFrameRateTick()
       return 0;
   }
 
-  double target = t0 + period;
   double now = EngMainUpdateCurrentTime();
   int steps = 0;
+  char cut_short = 0;
   for (;;)
   {
     if (m_cfr_immediate_response && m_cfr_input_arrived)
     {
-      m_cfr_input_arrived = 0;
+      cut_short = 1;
       break;
     }
-    if (now >= target && !(m_cfr_min_sleep_count > 0 && steps < m_cfr_min_sleep_count))
+    char must_sleep = m_cfr_min_sleep_count > 0 && steps < m_cfr_min_sleep_count;
+    if (now >= target && !must_sleep)
       break;
     if (m_exiting || EngProgramSignalPending())
       break;
-    EngMiscCallPlatformSleepFunc(m_cfr_sleep_longer ? 0.010 : 0.001);
+    // Whole steps while input may end the wait; the last one only up to the deadline.
+    double step = m_cfr_sleep_longer ? 0.010 : 0.001;
+    if (!must_sleep && target - now < step)
+      EngMiscSleepPrecisely(target - now);
+    else
+      EngMiscCallPlatformSleepFunc(step);
     if (m_cfr_immediate_response)
       GetEvents();
     now = EngMainUpdateCurrentTime();
     steps++;
   }
+  // Input starts the next period now; otherwise the next pass ends a period after this deadline,
+  // so that a pass a little late is made up by the next one.
+  m_cfr_deadline = cut_short ? now : target;
   m_cfr_input_arrived = 0;
 
   if (m_cfr_adjust_frame_rate && now >= m_cfr_next_change_time)

@@ -205,6 +205,7 @@ private:
 
   // Frame-rate adjustment history of the constant-frame-rate loop.
   double m_cfr_next_change_time;
+  double m_cfr_deadline;  // engine time the current pass of the loop ends at
   int m_cfr_history[3];
   double m_full_last_time;
   char m_full_have_last_time;

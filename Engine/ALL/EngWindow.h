@@ -139,6 +139,12 @@ private:
 };
 
 extern EngWindow* eng_main_window;
+
+// Whether the window's drawing buffers (and the full-screen off-screen buffer) get a depth
+// buffer; yes by default. A program that draws only flat pictures says no before its window is
+// made: software renderers keep their fast copy paths without one, and it saves the memory.
+void EngWindowAskForDepthBuffer(char on);
+char EngWindowIsDepthBufferAskedFor();
 extern EngInt32 eng_main_window_width, eng_main_window_height;
 extern EngInt32 eng_main_window_bitdepth, eng_main_window_frequency;
 extern char eng_main_window_windowed;

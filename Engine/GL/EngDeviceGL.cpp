@@ -13,6 +13,7 @@
 #include "Engine/GL/EngUtilsGL.h"
 
 char eng_gl_3d_setup = 0;
+unsigned int eng_gl_context_serial = 0;
 EngDeviceGL* eng_main_device_gl = nullptr;
 
 int EDEV_BLEND_ZERO, EDEV_BLEND_ONE, EDEV_BLEND_SRC_COLOUR, EDEV_BLEND_INV_SRC_COLOUR, EDEV_BLEND_SRC_ALPHA,

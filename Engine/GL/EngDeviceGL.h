@@ -12,6 +12,8 @@ class EngDevice;
 
 // 1 once the context is attached to the window and the default state is applied.
 extern char eng_gl_3d_setup;
+// Counts the contexts made: objects of an earlier context are known by an older number.
+extern unsigned int eng_gl_context_serial;
 
 class EngDeviceGL
 {

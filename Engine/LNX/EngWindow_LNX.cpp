@@ -20,6 +20,17 @@ char eng_app_delegate_main_window_setup = 0;
 // The one native window and whether it got the multisampled visual it asked for.
 static SDL_Window* eng_sdl_window = nullptr;
 static char eng_sdl_pixel_format_accepted = 1;
+static char eng_window_depth_buffer_wanted = 1;
+
+void EngWindowAskForDepthBuffer(char on)
+{
+  eng_window_depth_buffer_wanted = on ? 1 : 0;
+}
+
+char EngWindowIsDepthBufferAskedFor()
+{
+  return eng_window_depth_buffer_wanted;
+}
 
 SDL_Window* EngWindow_GetSdlWindow()
 {
@@ -244,7 +255,7 @@ static void EngWindowSetGLAttributes(int samples, char double_buffer)
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, eng_window_depth_buffer_wanted ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, double_buffer ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);

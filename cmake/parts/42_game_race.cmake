@@ -29,3 +29,23 @@ if(TARVO_TESTS)
     add_dependencies(game_race_window_tests gamedata)
   endif()
 endif()
+
+if(TARVO_TESTS)
+  # Whole race frames read back and compared with what the game has always drawn.
+  tarvo_test(race_frame_readback_tests
+    SOURCES tests/ALL/Source/Main/RaceFrameReadBackTest.cpp
+    LIBS tarvo_game tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(race_frame_readback_tests gamedata)
+  endif()
+endif()
+
+# What racing costs on the real device, measured (never asserted):
+# race_frame_bench [frames] [width height] [fullscreen].
+add_executable(race_frame_bench ${CMAKE_SOURCE_DIR}/tools/frame_bench/RaceFrameBench.cpp)
+target_link_libraries(race_frame_bench PRIVATE tarvo_game)
+set_target_properties(race_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})
+if(TARGET gamedata)
+  add_dependencies(race_frame_bench gamedata)
+endif()

@@ -76,7 +76,13 @@ void Car::Render()
 	int n = NumberOfCars();
 
 	eng_main_device->SetTransformMatrixIdentity();
-	graphics->track.Draw();
+	// Scaling the whole track picture is the dearest part of a frame: it is done once and
+	// copied after.
+	if (!graphics->track_cache.Draw(g ? g->track : 0))
+	{
+		graphics->track.Draw();
+		graphics->track_cache.Capture(g ? g->track : 0);
+	}
 	const TrackInfo* info = game->GetTrackInfo();
 	if (info && info->floors == 2)
 	{

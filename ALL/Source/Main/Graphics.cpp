@@ -45,6 +45,7 @@ const char* Graphics::GetTrackFilename(char which, char* out, char)
 char Graphics::LoadTrack()
 {
 	track.Destroy();
+	track_cache.Invalidate();
 	GetTrackFilename(0, nullptr, 0);
 	if (!track.LoadFromJpegFile(filename, 0, ENG_TGA_ALPHA_OPAQUE)) return 0;
 	track.PositionRatioed(0.0f, 0.0f, 640.0f, 480.0f);
@@ -90,6 +91,7 @@ char Graphics::LoadCars()
 void Graphics::Destroy()
 {
 	track.Destroy();
+	track_cache.Destroy();
 	for (int i = 0; i < GRAPHICS_FLAG_FRAMES; i++) flags[i].Destroy();
 	car_shadow.Destroy();
 	wheel_shadow.Destroy();

@@ -3,6 +3,7 @@
 #ifndef GRAPHICS_H
 #define GRAPHICS_H
 
+#include "Engine/ALL/EngScreenCache.h"
 #include "Engine/ALL/EngTexture.h"
 
 class Game;
@@ -19,6 +20,7 @@ public:
 	Car* car;
 	char filename[256];
 	EngTexture track;
+	EngScreenCache track_cache;    // the track as last drawn at the window's size
 	EngTexture cars[GRAPHICS_NUM_CARS][GRAPHICS_CAR_FRAMES];
 	EngTexture car_shadow;
 	EngTexture wheels[GRAPHICS_CAR_FRAMES];

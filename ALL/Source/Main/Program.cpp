@@ -120,6 +120,8 @@ char Program::SetupModules()
 char Program::SetupDevice()
 {
 	SetMainDeviceType(ENG_DEVICE_TYPE_GL);
+	// Everything is drawn flat, in order: no depth buffer.
+	EngWindowAskForDepthBuffer(0);
 	return 1;
 }
 
@@ -158,6 +160,8 @@ char Program::InitCB(int, char**)
 {
 	if (!SetupModules()) return 0;
 	SetMainDeviceType(ENG_DEVICE_TYPE_GL);
+	// Everything is drawn flat, in order: no depth buffer.
+	EngWindowAskForDepthBuffer(0);
 	char result = SetupResolution();
 	if (result < 1) return result;
 	game = new Game(this, "Game", 0);

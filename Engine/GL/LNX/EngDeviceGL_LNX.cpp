@@ -1,6 +1,7 @@
 // The OpenGL context on SDL2. The window's visual (colour, depth, double buffer, samples) was
-// chosen when the window was made; here the context is made current, the loop paces itself
-// (no vertical sync) and full screen gets its off-screen buffer of the chosen resolution.
+// chosen when the window was made (no depth when the program asked for none); here the context
+// is made current, the loop paces itself (no vertical sync) and full screen gets its off-screen
+// buffer of the chosen resolution.
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
@@ -41,6 +42,7 @@ char EngDeviceGL::SetupContext_LNX()
       return 0;
     }
     m_context = context;
+    eng_gl_context_serial++;
     if (SDL_GL_MakeCurrent(window, context) != 0)
     {
       DebugErrorAlt(ENG_FUNC, "Could not make the context current. [%s]", SDL_GetError());
@@ -147,10 +149,13 @@ char EngDeviceGL::CreateOffscreenBuffer_LNX(int width, int height, int samples)
   glBindRenderbuffer(GL_RENDERBUFFER, m_fbo_colour);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_fbo_colour);
-  glGenRenderbuffers(1, &m_fbo_depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, m_fbo_depth);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_fbo_depth);
+  if (EngWindowIsDepthBufferAskedFor())
+  {
+    glGenRenderbuffers(1, &m_fbo_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_fbo_depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_fbo_depth);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
   {
     DebugErrorAlt(ENG_FUNC, "Off-screen buffer of %d x %d incomplete", width, height);

@@ -251,6 +251,40 @@ TEST_F(EngProgramWindowTest, ALongPassGivesALongTimeStepAndInputEndsTheWait)
   EXPECT_LT(program.time_steps[6], 0.1f);  // the wait ended at once
 }
 
+TEST_F(EngProgramWindowTest, APassLateByLessThanAPeriodIsMadeUpByTheNextOne)
+{
+  // Passes end on deadlines a period apart, so that 60 a second stay 60.0 a second on average;
+  // a pass late by a whole period or more is not made up.
+  program.ConstantFrameRateLoopImmediateResponseToInput(0);
+  // Half a second a pass, so that a busy machine's delays do not blur the two cases.
+  program.ConstantFrameRateLoopSetConstantFrameRate(2.0f);
+  struct Case
+  {
+    double tick_length;
+    float next_min, next_max;
+  };
+  const Case cases[] = {
+      {0.6, 0.3f, 0.47f},   // 0.1 s late: the next pass is 0.1 s short
+      {1.2, 0.47f, 0.9f},   // 0.7 s late: the next pass is a whole period
+  };
+  for (const Case& c : cases)
+  {
+    program.ticks = 0;
+    program.time_steps.clear();
+    program.m_exiting = 0;
+    program.exit_after_ticks = 6;
+    program.on_tick = [&] {
+      if (program.ticks == 3)
+        EngMiscSleepPrecisely(c.tick_length);
+    };
+    program.RunMainLoop();
+    ASSERT_EQ(program.time_steps.size(), 6u);
+    EXPECT_GE(program.time_steps[3], (float)c.tick_length) << c.tick_length;
+    EXPECT_GE(program.time_steps[4], c.next_min) << c.tick_length;
+    EXPECT_LT(program.time_steps[4], c.next_max) << c.tick_length;
+  }
+}
+
 TEST_F(EngProgramWindowTest, MinimumSleepCountSleepsEvenWhenLate)
 {
   // Pointer moves of other programs on the shared server must not end the wait early.

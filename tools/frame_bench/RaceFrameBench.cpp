@@ -1,0 +1,126 @@
+// Measures what racing costs: starts the real game (its quick race against seven computer
+// drivers) in a window on the real device, runs the main loop for a number of frames after a
+// warm-up, and prints the CPU time per frame of the whole process (renderer threads included)
+// and of the game's own thread, the frames per second and the private memory.
+// Usage: race_frame_bench [frames] [width height] [fullscreen]
+// The display settings live in a data folder of the bench's own, removed at the end.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <GL/gl.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngMain.h"
+#include "Engine/ALL/EngProgram.h"
+#include "Engine/ALL/EngWindow.h"
+#include "Engine/LNX/EngClock_LNX.h"
+#include "Engine/LNX/EngWindow_LNX.h"
+#include "Multi_Engine/Modules/Resolution.h"
+#include "ALL/Source/Main/Program.h"
+
+namespace
+{
+const int kWarmUpFrames = 120;   // the start-up and the first track's loading settle
+
+double ProcessCpuSeconds()
+{
+	struct rusage usage;
+	getrusage(RUSAGE_SELF, &usage);
+	return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
+double ThreadCpuSeconds()
+{
+	struct timespec now;
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+	return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// A field of /proc/self/smaps_rollup in kB, or -1.
+long SmapsKilobytes(const char* field)
+{
+	FILE* file = fopen("/proc/self/smaps_rollup", "r");
+	if (!file) return -1;
+	char line[256];
+	long value = -1;
+	size_t length = strlen(field);
+	while (fgets(line, sizeof(line), file))
+		if (strncmp(line, field, length) == 0 && line[length] == ':')
+		{
+			value = atol(line + length + 1);
+			break;
+		}
+	fclose(file);
+	return value;
+}
+
+std::string MakeDataFolder(int width, int height, char windowed)
+{
+	std::string folder = "/tmp/race_frame_benchXXXXXX";
+	if (!mkdtemp(&folder[0])) return "";
+	setenv("XDG_DATA_HOME", folder.c_str(), 1);
+	MainSetupMainSettings();
+	ResolutionSetDefaultResolution();
+	resolution.windowed = windowed;
+	resolution.windowed_width = resolution.fullscreen_width = width;
+	resolution.windowed_height = resolution.fullscreen_height = height;
+	resolution.ask_for_dialog = 0;
+	ResolutionSaveSettings();
+	return folder;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+	int frames = argc > 1 ? atoi(argv[1]) : 1200;
+	int width = argc > 3 ? atoi(argv[2]) : 1280;
+	int height = argc > 3 ? atoi(argv[3]) : 1024;
+	char windowed = !(argc > 4 && strcmp(argv[4], "fullscreen") == 0);
+	if (frames < 1 || width < 1 || height < 1)
+	{
+		fprintf(stderr, "usage: race_frame_bench [frames] [width height] [fullscreen]\n");
+		return 2;
+	}
+	DebugAddTimeToLogs(0);
+	std::string folder = MakeDataFolder(width, height, windowed);
+	if (folder.empty()) return 1;
+	if (!EngMain_LaunchApp_LNX() || EngMainCreateMainProgram(nullptr, 0, nullptr) < 1) return 1;
+	if (EngMain_CreateMainWindowAndDevice_LNX() < 1) return 1;
+	EngProgram* program = eng_main_program;
+	for (int i = 0; i < kWarmUpFrames && !program->IsExiting(); i++) program->DoConstantFrameRateTick();
+
+	double wall0 = EngMainUpdateCurrentTime(), cpu0 = ProcessCpuSeconds(), thread0 = ThreadCpuSeconds();
+	int done = 0;
+	for (; done < frames && !program->IsExiting(); done++) program->DoConstantFrameRateTick();
+	double wall = EngMainUpdateCurrentTime() - wall0;
+	double cpu = ProcessCpuSeconds() - cpu0, thread = ThreadCpuSeconds() - thread0;
+	long private_dirty = SmapsKilobytes("Private_Dirty"), anonymous = SmapsKilobytes("Anonymous");
+	const char* renderer = (const char*)glGetString(GL_RENDERER);
+	int shown_w = eng_main_window_width, shown_h = eng_main_window_height;
+	char shown_windowed = eng_main_window_windowed;
+
+	printf("window             %d x %d %s, %s\n", shown_w, shown_h, shown_windowed ? "windowed" : "full screen",
+	       renderer ? renderer : "?");
+	if (done == 0 || wall <= 0.0)
+	{
+		fprintf(stderr, "the game ended before the measured frames\n");
+		return 1;
+	}
+	printf("frames             %d in %.2f s: %.2f per second\n", done, wall, done / wall);
+	printf("process CPU        %.3f ms per frame, %.3f of a core\n", cpu * 1000.0 / done, cpu / wall);
+	printf("game thread CPU    %.3f ms per frame, %.3f of a core\n", thread * 1000.0 / done, thread / wall);
+	printf("private memory     %.1f MB written (Private_Dirty), %.1f MB anonymous\n", private_dirty / 1024.0,
+	       anonymous / 1024.0);
+	fflush(stdout);
+	EngMainExit(1);
+	std::error_code ignored;
+	std::filesystem::remove_all(folder, ignored);
+	return 0;
+}

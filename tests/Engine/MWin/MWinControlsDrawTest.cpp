@@ -159,7 +159,9 @@ TEST_F(MWinControlsDrawTest, GraphValueLinesFollowTheVerticalRange)
         graph->SetMarks(0, 10, 3, 0, c.v_max, 4);
         ASSERT_EQ(graph->GetNumValueLabels(), c.labels) << c.v_max;
         if (c.first)
+        {
             EXPECT_STREQ(graph->GetValueLabel(0)->text, c.first);
+        }
     }
     graph->SetMarks(0, 10, 3, 0, 50, 4);
     EXPECT_STREQ(graph->GetValueLabel(3)->text, "40");

@@ -25,6 +25,7 @@
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Graphics.h"
+#include "ALL/Source/Main/Levels.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
@@ -137,6 +138,10 @@ protected:
 		ASSERT_EQ(eng_main_window_height, mode.height);
 		game = program->game;
 		ASSERT_NE(game, nullptr);
+		// The frames are a new driver's quick race against all seven opponents, as the menus
+		// would set it up.
+		ASSERT_TRUE(game->LoadLastDriver());
+		game->levels->SetupRaceOpponents(CAR_MAX_CARS - 1, 0, 1, 2, 3, 4, 5, 6);
 	}
 
 	void TearDown() override
@@ -155,6 +160,7 @@ protected:
 		int track = frame < 6 ? frame : 2;
 		srand(7);   // the grid order is drawn
 		ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, track, 8, 0, 1, 0));
+		game->car->laps = 5;   // a new driver's quick race
 		program_time_in_ms = 5000000;
 		game->StartRace(1);
 		game->ShowInGameMessage(0, 0.0f);

@@ -23,6 +23,7 @@
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 #include "Multi_Engine/Modules/Resolution.h"
+#include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
 
 namespace
@@ -94,6 +95,9 @@ int main(int argc, char** argv)
 	if (!EngMain_LaunchApp_LNX() || EngMainCreateMainProgram(nullptr, 0, nullptr) < 1) return 1;
 	if (EngMain_CreateMainWindowAndDevice_LNX() < 1) return 1;
 	EngProgram* program = eng_main_program;
+	// The game opens on its menus: race the quick race of the driver played last (or a new one).
+	Game* game = static_cast<Program*>(program)->game;
+	if (!game || !game->LoadLastDriver() || !game->StartQuickRace()) return 1;
 	for (int i = 0; i < kWarmUpFrames && !program->IsExiting(); i++) program->DoConstantFrameRateTick();
 
 	double wall0 = EngMainUpdateCurrentTime(), cpu0 = ProcessCpuSeconds(), thread0 = ThreadCpuSeconds();

@@ -468,66 +468,49 @@ char MWinButton::IsATabStop()
     return 1;
 }
 
+// Whether the control sits in a window yet; logs the asking function's name when it does not.
+char MWinButton::HasParentWindow(const char* function) const
+{
+    if (m_window)
+        return 1;
+    DebugError(function, "No parent");
+    return 0;
+}
+
 char MWinButton::SetEscapeButtonForParentWindow()
 {
-    if (!m_window)
-    {
-        DebugError(ENG_FUNC, "No parent");
+    if (!HasParentWindow(ENG_FUNC))
         return 0;
-    }
     m_window->SetEscapeButton(this);
     return 1;
 }
 
 char MWinButton::SetDefaultButtonForParentWindow()
 {
-    if (!m_window)
-    {
-        DebugError(ENG_FUNC, "No parent");
+    if (!HasParentWindow(ENG_FUNC))
         return 0;
-    }
     m_window->SetDefaultButton(this);
     return 1;
 }
 
 char MWinButton::IsEscapeButtonOfParentWindow()
 {
-    if (!m_window)
-    {
-        DebugError(ENG_FUNC, "No parent");
-        return 0;
-    }
-    return m_window->GetEscapeButton() == this;
+    return HasParentWindow(ENG_FUNC) && m_window->GetEscapeButton() == this;
 }
 
 char MWinButton::IsDefaultButtonOfParentWindow()
 {
-    if (!m_window)
-    {
-        DebugError(ENG_FUNC, "No parent");
-        return 0;
-    }
-    return m_window->GetDefaultButton() == this;
+    return HasParentWindow(ENG_FUNC) && m_window->GetDefaultButton() == this;
 }
 
 char MWinButton::IsHideButtonOfParentWindow()
 {
-    if (!m_window)
-    {
-        DebugError(ENG_FUNC, "No parent");
-        return 0;
-    }
-    return m_window->GetHideButton() == this;
+    return HasParentWindow(ENG_FUNC) && m_window->GetHideButton() == this;
 }
 
 char MWinButton::IsExtraButtonOfParentWindow()
 {
-    if (!m_window)
-    {
-        DebugError(ENG_FUNC, "No parent");
-        return 0;
-    }
-    return m_window->GetExtraButton() == this;
+    return HasParentWindow(ENG_FUNC) && m_window->GetExtraButton() == this;
 }
 
 void MWinButton::MoveCursorToButtonsCenter()

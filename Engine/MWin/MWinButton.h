@@ -876,6 +876,7 @@ protected:
     int ReadRegisteredVariableInt(char* found);
 
 private:
+    char HasParentWindow(const char* function) const;
     static int num_live_buttons;
 };
 

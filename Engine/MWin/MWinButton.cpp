@@ -368,15 +368,21 @@ char MWinButton::CopyFromOtherButton(MWinButton* other, char full_copy)
     }
     m_multiline = other->m_multiline;
     SetTextLanguageToken(other->m_lang_token);
+    CopyTextLookFrom(other);
+    if (full_copy)
+        UpdateTextFontColourAndScale();
+    return 1;
+}
+
+// The text colour, scale and alignment and the tint, which both copies take over.
+void MWinButton::CopyTextLookFrom(const MWinButton* other)
+{
     m_text_colour = other->m_text_colour;
     m_text_scale_x = other->m_text_scale_x;
     m_text_scale_y = other->m_text_scale_y;
     m_text_scale_relative = other->m_text_scale_relative;
     m_align = other->m_align;
     SetColour(&other->m_tint_colour);
-    if (full_copy)
-        UpdateTextFontColourAndScale();
-    return 1;
 }
 
 char MWinButton::CopyFontFromOtherButton(MWinButton* other, char update_font_now)
@@ -387,12 +393,7 @@ char MWinButton::CopyFontFromOtherButton(MWinButton* other, char update_font_now
         return 0;
     }
     SetFont(other->m_font_id);
-    m_text_colour = other->m_text_colour;
-    m_text_scale_x = other->m_text_scale_x;
-    m_text_scale_y = other->m_text_scale_y;
-    m_text_scale_relative = other->m_text_scale_relative;
-    m_align = other->m_align;
-    SetColour(&other->m_tint_colour);
+    CopyTextLookFrom(other);
     if (update_font_now)
         UpdateTextFontColourAndScale();
     return 1;

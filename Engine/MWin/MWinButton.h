@@ -877,6 +877,9 @@ protected:
 
 private:
     char HasParentWindow(const char* function) const;
+    void CopyTextLookFrom(const MWinButton* other);
+    char FinishCustomBack(_MWinButtonCustomBack* rec, float left, float top, float right, float bottom, float r,
+                          float g, float b, float a);
     static int num_live_buttons;
 };
 

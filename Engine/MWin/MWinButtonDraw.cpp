@@ -77,6 +77,30 @@ void MWinButton::SetBackTexButToNone()
     m_texbut_num = -1;
 }
 
+// Keeps the region and tint of a custom background and builds it; when building fails the
+// control is left with no custom background.
+char MWinButton::FinishCustomBack(_MWinButtonCustomBack* rec, float left, float top, float right, float bottom,
+                                  float r, float g, float b, float a)
+{
+    rec->left = left;
+    rec->top = top;
+    rec->right = right;
+    rec->bottom = bottom;
+    rec->r = r;
+    rec->g = g;
+    rec->b = b;
+    rec->a = a;
+    m_custom_back_on = 1;
+    if (!CreateCustomTexBut())
+    {
+        DestroyCustomTexBut();
+        m_custom_back_on = 0;
+        return 0;
+    }
+    UpdateActualArea();
+    return 1;
+}
+
 char MWinButton::SetBackTexButToCustom(_MWinTextureState state, const char* file, char with_alpha, char alpha_type,
                                        char third_flag, float left, float top, float right, float bottom, float r,
                                        float g, float b, float a)
@@ -103,24 +127,8 @@ char MWinButton::SetBackTexButToCustom(_MWinTextureState state, const char* file
     rec->alpha_type = alpha_type;
     rec->third_flag = third_flag;
     strcpy(rec->filename, file);
-    rec->left = left;
-    rec->top = top;
-    rec->right = right;
-    rec->bottom = bottom;
-    rec->r = r;
-    rec->g = g;
-    rec->b = b;
-    rec->a = a;
     rec->caller_texture = nullptr;
-    m_custom_back_on = 1;
-    if (!CreateCustomTexBut())
-    {
-        DestroyCustomTexBut();
-        m_custom_back_on = 0;
-        return 0;
-    }
-    UpdateActualArea();
-    return 1;
+    return FinishCustomBack(rec, left, top, right, bottom, r, g, b, a);
 }
 
 char MWinButton::SetBackTexButToCustom(const char* file, char with_alpha, char alpha_type, char third_flag,
@@ -160,24 +168,8 @@ char MWinButton::SetBackTexButToCustomTexP(_MWinTextureState state, EngTexture* 
     rec->alpha_type = 0;
     rec->third_flag = third_flag;
     rec->filename[0] = 0;
-    rec->left = left;
-    rec->top = top;
-    rec->right = right;
-    rec->bottom = bottom;
-    rec->r = r;
-    rec->g = g;
-    rec->b = b;
-    rec->a = a;
     rec->caller_texture = texture;
-    m_custom_back_on = 1;
-    if (!CreateCustomTexBut())
-    {
-        DestroyCustomTexBut();
-        m_custom_back_on = 0;
-        return 0;
-    }
-    UpdateActualArea();
-    return 1;
+    return FinishCustomBack(rec, left, top, right, bottom, r, g, b, a);
 }
 
 char MWinButton::SetBackTexButToCustomTexP(EngTexture* texture)

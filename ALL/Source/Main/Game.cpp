@@ -25,6 +25,7 @@
 #include "ALL/Source/Main/Graphics.h"
 #include "ALL/Source/Main/Input.h"
 #include "ALL/Source/Main/Levels.h"
+#include "ALL/Source/Main/Menus.h"
 #include "ALL/Source/Main/Music.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/SettingsClass.h"
@@ -39,7 +40,7 @@ Game::Game(Program* program_in, const char* name_in, int)
 	: program(program_in), loaded_track(-1), message(0), message_time(0.0f), mwin(nullptr), screens(nullptr),
 	  users(nullptr), car(nullptr),
 	  drive(nullptr), championship(nullptr), state(nullptr), levels(nullptr), traverse(nullptr), controls(nullptr),
-	  input(nullptr), graphics(nullptr), sound(nullptr), music(nullptr), settings(nullptr), current_driver(nullptr),
+	  input(nullptr), graphics(nullptr), menus(nullptr), sound(nullptr), music(nullptr), settings(nullptr), current_driver(nullptr),
 	  game_type(GAME_TYPE_NONE), number_of_cars(1), track(0),
 	  ghost(0), sound_on(1), speed_factor(1.0f), race_step(1.0f / 60.0f), accelerate_hint_start(0.0)
 {
@@ -61,6 +62,7 @@ Game::Game(Program* program_in, const char* name_in, int)
 	levels = new Levels(this);
 	traverse = new Traverse(this);
 	graphics = new Graphics(this);
+	menus = new Menus(this);
 	music = new Music(this);
 	settings = new SettingsClass(this);
 }
@@ -75,6 +77,8 @@ Game::~Game()
 	sound = nullptr;
 	delete graphics;
 	graphics = nullptr;
+	delete menus;
+	menus = nullptr;
 	delete input;
 	input = nullptr;
 	delete controls;
@@ -154,6 +158,7 @@ char Game::CreateMenuGraphics()
 
 void Game::DeleteGraphicsCB()
 {
+	menus->FreeTrackPics();
 	graphics->Destroy();
 	menu_background.Destroy();
 	mwin->DestroyGraphicsObjects();

@@ -18,6 +18,7 @@ class Levels;
 class Traverse;
 class Controls;
 class Graphics;
+class Menus;
 class Sound;
 class Music;
 class UsersClass;
@@ -52,6 +53,7 @@ public:
 	Controls* controls;
 	Input* input;
 	Graphics* graphics;
+	Menus* menus;                  // the menu screens' pictures
 	Sound* sound;
 	Music* music;
 	SettingsClass* settings;

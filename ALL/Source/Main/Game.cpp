@@ -32,6 +32,7 @@
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/TarvoScreens.h"
+#include "ALL/Source/Main/TimesWorld.h"
 #include "ALL/Source/Main/TrackInfo.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "ALL/Source/Traverse/Traverse.h"
@@ -40,7 +41,8 @@ Game::Game(Program* program_in, const char* name_in, int)
 	: program(program_in), loaded_track(-1), message(0), message_time(0.0f), mwin(nullptr), screens(nullptr),
 	  users(nullptr), car(nullptr),
 	  drive(nullptr), championship(nullptr), state(nullptr), levels(nullptr), traverse(nullptr), controls(nullptr),
-	  input(nullptr), graphics(nullptr), menus(nullptr), sound(nullptr), music(nullptr), settings(nullptr), current_driver(nullptr),
+	  input(nullptr), graphics(nullptr), menus(nullptr), sound(nullptr), music(nullptr), settings(nullptr),
+	  times_world(nullptr), current_driver(nullptr),
 	  game_type(GAME_TYPE_NONE), number_of_cars(1), track(0),
 	  ghost(0), sound_on(1), speed_factor(1.0f), race_step(1.0f / 60.0f), accelerate_hint_start(0.0)
 {
@@ -65,10 +67,13 @@ Game::Game(Program* program_in, const char* name_in, int)
 	menus = new Menus(this);
 	music = new Music(this);
 	settings = new SettingsClass(this);
+	times_world = new TimesWorld(this);
 }
 
 Game::~Game()
 {
+	delete times_world;
+	times_world = nullptr;
 	delete settings;
 	settings = nullptr;
 	delete music;

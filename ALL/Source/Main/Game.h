@@ -26,6 +26,7 @@ class Input;
 class SettingsClass;
 class MWin;
 class TarvoScreens;
+class TimesWorld;
 
 #define GAME_NAME_LEN 8
 
@@ -57,6 +58,7 @@ public:
 	Sound* sound;
 	Music* music;
 	SettingsClass* settings;
+	TimesWorld* times_world;       // the online world times of the time trials
 
 	UserRecord* current_driver;    // the users part's slot 0: the driver being played
 

@@ -14,6 +14,7 @@
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Engine/LNX/EngMiscPlatform_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
+#include "Multi_Engine/Scores/ScoresSubmit.h"
 #include "ALL/Source/Main/Game.h"
 
 #define PROGRAM_GAME_VERSION 1.5f
@@ -159,6 +160,8 @@ char Program::SetupResolution()
 char Program::InitCB(int, char**)
 {
 	if (!SetupModules()) return 0;
+	// The world-times server and key may be set from outside (see the README).
+	ScoresSubmitApplyEnvironmentSettings();
 	SetMainDeviceType(ENG_DEVICE_TYPE_GL);
 	// Everything is drawn flat, in order: no depth buffer.
 	EngWindowAskForDepthBuffer(0);

@@ -1,0 +1,66 @@
+// The stand-in world-times server of the game's tests (lists and submissions on one address),
+// with the calls that set its replies and read what it was asked.
+#ifndef WORLD_TIMES_TEST_SERVER_H
+#define WORLD_TIMES_TEST_SERVER_H
+
+#include <ctype.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "Engine/ALL/EngInternet.h"
+#include "tests/Engine/LNX/HttpTestServer.h"
+
+class WorldTimesTestServer : public HttpTestServer
+{
+public:
+	WorldTimesTestServer() : HttpTestServer("tests/ALL/Source/Main/world_times_test_server.py") {}
+
+	// Three times: two with flags of known countries and platform icons, one of platform "?".
+	static std::string GoodList()
+	{
+		return "Y \n"
+		       "3590000 0 0 0 17 Fast_Driver IE - 2024-03-05 L\n"
+		       "3580000 0 0 0 18 Slow GB - 2023-12-31 M\n"
+		       "3570000 0 0 0 19 Third US - 2022-01-02 ?\n*\n";
+	}
+
+	void SetListReply(const std::string& reply) { Get("/list?" + Encode(reply)); }
+	void SetSubmitReply(const std::string& reply) { Get("/submit?" + Encode(reply)); }
+	int Submissions() { return atoi(Get("/submissions").c_str()); }
+	// The query of the last list request.
+	std::string LastListQuery()
+	{
+		std::string all = Get("/lists");
+		size_t line = all.rfind('\n');
+		return line == std::string::npos ? all : all.substr(line + 1);
+	}
+
+private:
+	std::string Get(const std::string& path)
+	{
+		static char reply[16384];
+		reply[0] = 0;
+		EngInternetConnectAndReadURL(Url(path).c_str(), reply, sizeof(reply) - 1, nullptr, nullptr, nullptr, 5, 0);
+		reply[sizeof(reply) - 1] = 0;
+		return reply;
+	}
+	static std::string Encode(const std::string& text)
+	{
+		static const char hex[] = "0123456789ABCDEF";
+		std::string out;
+		for (unsigned char c : text)
+		{
+			if (isalnum(c)) out += (char)c;
+			else
+			{
+				out += '%';
+				out += hex[c >> 4];
+				out += hex[c & 15];
+			}
+		}
+		return out;
+	}
+};
+
+#endif

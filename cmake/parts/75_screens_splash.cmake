@@ -2,3 +2,15 @@
 target_sources(tarvo_game PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Menus.cpp
 )
+
+# The splash shown before the first menu, with its particle effect.
+target_sources(tarvo_online PRIVATE
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Splash/Splash.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Splash/SplashDraw.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Splash/SplashEffects.cpp
+)
+
+# The game's side of the splash.
+target_sources(tarvo_game PRIVATE
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/GameSplash.cpp
+)

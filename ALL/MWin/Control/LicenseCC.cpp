@@ -7,6 +7,7 @@
 #include "Engine/MWin/MWinButton.h"
 #include "Engine/MWin/MWinScreens.h"
 #include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/Menus.h"
 
 namespace
 {
@@ -36,8 +37,7 @@ void LicenseCC::StartingCB(void*)
 	for (int f = 0; f < LICENSE_NUM_FORMULAS; f++)
 	{
 		if (HighestHeldLevel(f) >= 0) num_formulas = f + 1;
-		// The winner pictures come with the menu pictures; until then the award places stay empty.
-		Awards[f]->Hide();
+		ShowAward(f);
 	}
 	Awards[LICENSE_NUM_LEVELS - 1]->Hide();
 	Formula->ChoiceUseArrows(1, 0);
@@ -116,7 +116,21 @@ void LicenseCC::Info2CB(char)
 	                     nullptr, nullptr);
 }
 
+void LicenseCC::ShowAward(int formula)
+{
+	MWinButton* place = Awards[formula];
+	int award = m_game->current_driver->formulas[formula].award;
+	if (award <= 0 || award > 3)
+	{
+		place->Hide();
+		return;
+	}
+	// First place shows the first winner picture, third place the third.
+	m_game->menus->SetTrackPicToButton(MENUS_WINNER_PIC_FIRST_ID + 3 - award, place, -1);
+}
+
 void LicenseCC::BackCB()
 {
+	m_game->menus->FreeTrackPics();
 	m_screens->GoBack();
 }

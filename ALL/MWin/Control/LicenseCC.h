@@ -27,6 +27,8 @@ public:
 
 private:
 	int HighestHeldLevel(int formula);
+	// The winner picture of the class's Expert award in its place, or the place hidden.
+	void ShowAward(int formula);
 };
 
 #endif

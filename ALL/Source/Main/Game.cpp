@@ -16,6 +16,7 @@
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
 #include "Multi_Engine/Modules/Resolution.h"
+#include "Multi_Engine/Splash/Splash.h"
 #include "Engine/MWin/MWin.h"
 #include "ALL/MWin/Main/TarvoMWinMain.h"
 #include "ALL/Source/Main/Car.h"
@@ -129,6 +130,7 @@ char Game::Pre3dInitCB()
 
 char Game::CreateGraphicsCB()
 {
+	SplashCreateGraphics();
 	if (!graphics->Create()) return 0;
 	if (eng_main_window) eng_main_window->TurnOffCursor();
 	EngFontShowCharWarnings(0);
@@ -168,6 +170,7 @@ void Game::DeleteGraphicsCB()
 	menu_background.Destroy();
 	mwin->DestroyGraphicsObjects();
 	window_corner.Destroy();
+	SplashDestroyGraphics();
 	screens->DestroyGraphics();
 	font.Destroy();
 }
@@ -179,11 +182,11 @@ char Game::Post3dInitCB()
 	if (!CreateMenuGraphics()) return 0;
 	screens->SetupAllScreens();
 	music->Init(1);
+	SetupSplash();
 	PostResolutionChangeCB();
 	// Until the controller-mapping screen exists, every present device drives.
 	input->use_every_device = 1;
-	// Without the splash screen yet, the menus start on the driver screen.
-	screens->StartScreen(USERS_SCREEN_ID, -1);
+	StartSplash();
 	return 1;
 }
 
@@ -229,6 +232,7 @@ void Game::Pre3dExitCB()
 	sound->StopCarEngines();
 	sound->Exit();
 	music->Exit();
+	SplashExit();
 	// A normal exit stores the player's display choice, including whether to ask again.
 	ResolutionUpdateSettingsFromCurrent();
 	ResolutionSaveSettings();
@@ -257,6 +261,7 @@ void Game::TickMWinOnCB()
 
 void Game::TickMWinOffCB()
 {
+	if (SplashTick()) return;
 	race_step = eng_main_frames_per_second;
 	speed_factor = race_step * levels->race_speed_factor;
 	music->Tick();
@@ -346,6 +351,7 @@ void Game::DrawMacWindowCorner()
 
 void Game::RenderMWinOffCB()
 {
+	if (SplashRender(0)) return;
 	car->Render();
 	state->Render();
 	RenderInGameMessage();

@@ -84,6 +84,9 @@ public:
 	char CreateMenuGraphics();
 	// A driver was created or loaded by the driver screens: count it and open the main menu.
 	void AfterUserLoaded();
+	// The splash has faded out: the driver screen takes over.
+	void AfterIntroCB();
+	static void AfterIntroCB_Static(void* game);
 	void DeleteGraphicsCB();
 	char Post3dInitCB();
 	char PostResolutionChangeCB();
@@ -165,6 +168,9 @@ private:
 	void DrawMacWindowCorner();
 	// The toolkit's look, popups and the game font's registration, before the device exists.
 	void SetupToolkitSkin();
+	// The title pictures before the first menu; without them the driver screen starts at once.
+	void SetupSplash();
+	void StartSplash();
 };
 
 #endif

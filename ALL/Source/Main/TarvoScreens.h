@@ -14,7 +14,6 @@ class MainCC;
 class AboutCC;
 class OptionsCC;
 class LicenseCC;
-class TTrialCC;
 
 extern unsigned int USERS_SCREEN_ID;
 extern unsigned int USERS_LOAD_SCREEN_ID;
@@ -61,7 +60,6 @@ public:
 	LicenseCC* license_cc;
 	OptionsCC* options_cc;
 	AboutCC* about_cc;
-	TTrialCC* ttrial_cc;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "ALL/MWin/Control/MainCC.h"
 
+#include "ALL/MWin/Control/TTrialCC.h"
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngMiscSystem.h"
@@ -122,14 +123,6 @@ void MainCC::TestAfterPopupCB(char)
 	UserRecord* driver = m_game->current_driver;
 	driver->formula_zzz = 0;
 	driver->formulas[0].level_zzz = 0;
-	// Until the time-trial screen exists, its start action is done here: one car on the
-	// driver's time-trial track, the driver's ghost choice and laps.
-	if (!m_game->SetupRace(GAME_TYPE_TIME_TRIAL, driver->time_trials_track, 1, (char)driver->time_trials_ghost, -1,
-	                       -1))
-	{
-		m_mwin->PopupMessage("ERROR", "PROBLEM SETTING UP RACE");
-		return;
-	}
-	m_game->car->laps = driver->time_trials_laps > 0 ? driver->time_trials_laps : 1;
-	m_game->StartRace(1);
+	// The test is a time trial started as the time-trial screen starts one.
+	m_game->screens->ttrial_cc->StartCB();
 }

@@ -14,6 +14,7 @@
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Levels.h"
+#include "ALL/Source/Main/Menus.h"
 #include "ALL/Source/Main/TarvoScreens.h"
 
 const int TTrialCC::laps_table[TTRIAL_NUM_LAP_CHOICES] = { 1, 3, 6, 10, 20 };
@@ -50,6 +51,7 @@ void TTrialCC::StartingCB(void*)
 	int formula = driver->formula_zzz < 0 || driver->formula_zzz > 3 ? 0 : driver->formula_zzz;
 	snprintf(text, sizeof(text), "%s   WORLD   TIMES", ttrial_formula_texts[formula]);
 	Level->SetText(text);
+	m_game->menus->LoadTrackPics();
 
 	Track->ChoiceUseArrows(1, 0);
 	Track->ChoiceSetStrings(6, ttrial_track_texts);
@@ -106,7 +108,7 @@ void TTrialCC::RangeCB()
 
 void TTrialCC::TrackCB()
 {
-	// The track thumbnails come with the menu pictures; the picture stays empty until then.
+	m_game->menus->SetTrackPicToButton(m_game->current_driver->time_trials_track, TrackPic, -1);
 	UpdateForNewGame();
 }
 
@@ -158,18 +160,21 @@ void TTrialCC::StartCB()
 	}
 	StoreLaps();
 	m_game->car->laps = laps_table[laps_option];
+	m_game->menus->FreeTrackPics();
 	m_game->StartRace(1);
 }
 
 void TTrialCC::OptionsCB()
 {
 	StoreLaps();
+	m_game->menus->FreeTrackPics();
 	m_screens->GotoScreen(OPTIONS_SCREEN_ID, nullptr);
 }
 
 void TTrialCC::QuitCB()
 {
 	StoreLaps();
+	m_game->menus->FreeTrackPics();
 	just_added = -1;
 	m_screens->GotoScreen(MAIN_SCREEN_ID, nullptr);
 }
@@ -215,5 +220,5 @@ void TTrialCC::SetInfoMessage(const char* message)
 int TTrialCC::GetSetNumForOnlineTimes()
 {
 	UserRecord* driver = m_game->current_driver;
-	return laps_table[laps_option] + driver->time_trials_track * 1000 + driver->formula_zzz * 10000 + 11000;
+	return TimesWorldGetSetNumber(driver->formula_zzz, driver->time_trials_track, laps_table[laps_option]);
 }

@@ -7,6 +7,7 @@
 
 #include "ALL/MWin/Collections/TTrialCollectionController.h"
 #include "ALL/Source/Main/SettingsClass.h"
+#include "ALL/Source/Main/TimesWorld.h"
 #include "Multi_Engine/Scores/ScoresTypes.h"
 
 #define TTRIAL_NUM_LAP_CHOICES 5
@@ -17,7 +18,7 @@
 
 class MWinTabPanel;
 
-class TTrialCC final : public TTrialCollectionController
+class TTrialCC final : public TTrialCollectionController, public TimesWorldTrialLink
 {
 public:
 	static const int laps_table[TTRIAL_NUM_LAP_CHOICES];
@@ -67,11 +68,11 @@ public:
 	static void AfterSubmitPopupCB_Static(MWin* mwin, char result, void* user);
 
 	// Called by the world-times side.
-	void SetInfoMessage(const char* message);
-	int GetSetNumForOnlineTimes();
-	void InternetDoneAddingLastTime(char ok);
+	void SetInfoMessage(const char* message) override;
+	int GetSetNumForOnlineTimes() override;
+	void InternetDoneAddingLastTime(char ok) override;
 	_ScoresScore* GetUsersBestTimeForCurrentTrack();
-	_ScoresScore* GetUsersBestTimeForCurrentTrackAndRange(_ScoresRange range);
+	_ScoresScore* GetUsersBestTimeForCurrentTrackAndRange(_ScoresRange range) override;
 	char IsInternetTested(char) { return 1; }
 
 	// The rows the table shows: the settings' filtered local list or the world list.

@@ -1,6 +1,7 @@
 // Setting up, starting, pausing and finishing a race.
 #include "ALL/Source/Main/Game.h"
 
+#include "ALL/MWin/Control/TTrialCC.h"
 #include "Engine/ALL/EngDebug.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Controls.h"
@@ -91,6 +92,12 @@ void Game::PauseRace()
 	switch (game_type)
 	{
 	case GAME_TYPE_TIME_TRIAL:
+		if (current_driver->driving_test == DRIVER_TEST_PASSED)
+		{
+			screens->StartScreen(PAUSE_SCREEN_ID, -1);
+			break;
+		}
+		// Escape ends the driving test; a lap fast enough has passed it.
 		if (current_driver->driving_test == DRIVER_TEST_JUST_PASSED) current_driver->driving_test = DRIVER_TEST_PASSED;
 		screens->StartScreen(MAIN_SCREEN_ID, -1);
 		break;
@@ -112,7 +119,9 @@ void Game::RaceFinished()
 	{
 	case GAME_TYPE_TIME_TRIAL:
 		if (current_driver->driving_test != DRIVER_TEST_PASSED) break;   // the driving test ends only by Escape
-		screens->StartScreen(MAIN_SCREEN_ID, -1);
+		screens->ttrial_cc->JustFinishedRacing(0);
+		screens->StartScreen(TTRIAL_SCREEN_ID, -1);
+		screens->ttrial_cc->CheckSubmittingFastestTime();
 		break;
 	case GAME_TYPE_QUICK_RACE:
 	case GAME_TYPE_CHAMPIONSHIP:

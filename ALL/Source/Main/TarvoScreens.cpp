@@ -9,6 +9,7 @@
 #include "ALL/MWin/Control/LicenseCC.h"
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/OptionsCC.h"
+#include "ALL/MWin/Control/TTrialCC.h"
 #include "ALL/MWin/Control/UsersCC.h"
 #include "ALL/MWin/Control/UsersLoadCC.h"
 #include "ALL/Source/Main/Game.h"
@@ -39,6 +40,7 @@ TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), ga
 	license_cc = new LicenseCC(this, mwin, game);
 	options_cc = new OptionsCC(this, mwin, game);
 	about_cc = new AboutCC(this, mwin, game);
+	ttrial_cc = new TTrialCC(this, mwin, game);
 }
 
 TarvoScreens::~TarvoScreens()
@@ -56,6 +58,8 @@ TarvoScreens::~TarvoScreens()
 	options_cc = nullptr;
 	delete about_cc;
 	about_cc = nullptr;
+	delete ttrial_cc;
+	ttrial_cc = nullptr;
 }
 
 char TarvoScreens::SetupProgramScreens()
@@ -67,6 +71,7 @@ char TarvoScreens::SetupProgramScreens()
 	if (!AddScreen(LICENSE_SCREEN_ID, license_cc)) ok = 0;
 	if (!AddScreen(OPTIONS_SCREEN_ID, options_cc)) ok = 0;
 	if (!AddScreen(ABOUT_SCREEN_ID, about_cc)) ok = 0;
+	if (!AddScreen(TTRIAL_SCREEN_ID, ttrial_cc)) ok = 0;
 	SetCurrentScreen(USERS_SCREEN_ID);
 	return ok;
 }

@@ -14,6 +14,7 @@ class MainCC;
 class AboutCC;
 class OptionsCC;
 class LicenseCC;
+class TTrialCC;
 
 extern unsigned int USERS_SCREEN_ID;
 extern unsigned int USERS_LOAD_SCREEN_ID;
@@ -60,6 +61,7 @@ public:
 	LicenseCC* license_cc;
 	OptionsCC* options_cc;
 	AboutCC* about_cc;
+	TTrialCC* ttrial_cc;
 };
 
 #endif

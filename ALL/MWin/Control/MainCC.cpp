@@ -77,11 +77,7 @@ void MainCC::OptionsCB() { m_screens->GotoScreen(OPTIONS_SCREEN_ID, nullptr); }
 void MainCC::AboutCB() { m_screens->GotoScreen(ABOUT_SCREEN_ID, nullptr); }
 void MainCC::OtherGamesCB() { m_screens->GotoScreen(GAME_ADS_SCREEN_ID, nullptr); }
 
-void MainCC::QuickRaceCB()
-{
-	// Until the quick-race set-up screen exists, the button runs the game's own quick race.
-	m_game->StartQuickRace();
-}
+void MainCC::QuickRaceCB() { m_screens->GotoScreen(QUICK_RACE_SCREEN_ID, nullptr); }
 
 void MainCC::DriverCB()
 {

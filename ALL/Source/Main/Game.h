@@ -69,6 +69,7 @@ public:
 	char sound_on;
 	float speed_factor;
 	float race_step;               // seconds of the race step being raced (a part of a long frame)
+	unsigned int race_runs = 0;    // times StartRace let a race run: tells a pause from the race apart
 	EngFont font;
 
 	Game(Program* program, const char* name, int unused);

@@ -8,6 +8,7 @@
 #include "ALL/Source/Main/Graphics.h"
 #include "ALL/Source/Main/Input.h"
 #include "ALL/Source/Main/Levels.h"
+#include "ALL/MWin/Control/QResCC.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
@@ -68,6 +69,7 @@ char Game::SetupRace(_GameType type, int track_in, int cars, char ghost_in, int 
 void Game::StartRace(char reset)
 {
 	screens->End(-1);
+	race_runs++;
 	if (reset) state->SetupForStartRace();
 	sound->StartCarEngines();
 	controls->steer_axis_in_use = 0;
@@ -102,9 +104,11 @@ void Game::PauseRace()
 		screens->StartScreen(MAIN_SCREEN_ID, -1);
 		break;
 	case GAME_TYPE_QUICK_RACE:
+		screens->qres_cc->EscapePressed();
+		break;
 	case GAME_TYPE_CHAMPIONSHIP:
-		// Until the pause and results screens exist, Escape goes back to the main menu.
-		screens->StartScreen(MAIN_SCREEN_ID, -1);
+		// Until the championship results screen decides, Escape pauses the race.
+		screens->StartScreen(PAUSE_SCREEN_ID, -1);
 		break;
 	default:
 		DebugErrorAlt(ENG_FUNC, "Unknown game type %d", (int)game_type);
@@ -124,8 +128,10 @@ void Game::RaceFinished()
 		screens->ttrial_cc->CheckSubmittingFastestTime();
 		break;
 	case GAME_TYPE_QUICK_RACE:
+		screens->StartScreen(QUICK_RES_SCREEN_ID, -1);
+		break;
 	case GAME_TYPE_CHAMPIONSHIP:
-		// Until the results screens exist, a finished race goes back to the main menu.
+		// Until the championship results screen exists, a finished race goes back to the main menu.
 		screens->StartScreen(MAIN_SCREEN_ID, -1);
 		break;
 	default:

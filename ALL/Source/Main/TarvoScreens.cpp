@@ -9,6 +9,9 @@
 #include "ALL/MWin/Control/LicenseCC.h"
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/OptionsCC.h"
+#include "ALL/MWin/Control/PauseCC.h"
+#include "ALL/MWin/Control/QRaceCC.h"
+#include "ALL/MWin/Control/QResCC.h"
 #include "ALL/MWin/Control/TTrialCC.h"
 #include "ALL/MWin/Control/UsersCC.h"
 #include "ALL/MWin/Control/UsersLoadCC.h"
@@ -40,6 +43,9 @@ TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), ga
 	license_cc = new LicenseCC(this, mwin, game);
 	options_cc = new OptionsCC(this, mwin, game);
 	about_cc = new AboutCC(this, mwin, game);
+	qrace_cc = new QRaceCC(this, mwin, game);
+	qres_cc = new QResCC(this, mwin, game);
+	pause_cc = new PauseCC(this, mwin, game);
 	ttrial_cc = new TTrialCC(this, mwin, game);
 }
 
@@ -58,6 +64,12 @@ TarvoScreens::~TarvoScreens()
 	options_cc = nullptr;
 	delete about_cc;
 	about_cc = nullptr;
+	delete qrace_cc;
+	qrace_cc = nullptr;
+	delete qres_cc;
+	qres_cc = nullptr;
+	delete pause_cc;
+	pause_cc = nullptr;
 	delete ttrial_cc;
 	ttrial_cc = nullptr;
 }
@@ -71,6 +83,9 @@ char TarvoScreens::SetupProgramScreens()
 	if (!AddScreen(LICENSE_SCREEN_ID, license_cc)) ok = 0;
 	if (!AddScreen(OPTIONS_SCREEN_ID, options_cc)) ok = 0;
 	if (!AddScreen(ABOUT_SCREEN_ID, about_cc)) ok = 0;
+	if (!AddScreen(QUICK_RACE_SCREEN_ID, qrace_cc)) ok = 0;
+	if (!AddScreen(QUICK_RES_SCREEN_ID, qres_cc)) ok = 0;
+	if (!AddScreen(PAUSE_SCREEN_ID, pause_cc)) ok = 0;
 	if (!AddScreen(TTRIAL_SCREEN_ID, ttrial_cc)) ok = 0;
 	SetCurrentScreen(USERS_SCREEN_ID);
 	return ok;

@@ -14,6 +14,9 @@ class MainCC;
 class AboutCC;
 class OptionsCC;
 class LicenseCC;
+class QRaceCC;
+class QResCC;
+class PauseCC;
 class TTrialCC;
 
 extern unsigned int USERS_SCREEN_ID;
@@ -61,6 +64,9 @@ public:
 	LicenseCC* license_cc;
 	OptionsCC* options_cc;
 	AboutCC* about_cc;
+	QRaceCC* qrace_cc;
+	QResCC* qres_cc;
+	PauseCC* pause_cc;
 	TTrialCC* ttrial_cc;
 };
 

@@ -242,12 +242,8 @@ TEST_F(GameMenusWindowTest, MenuCreditsBackQuickRaceAndBackToTheMenu)
 	EXPECT_EQ(Screen(), "MAIN");
 
 	Click(Main()->QuickRace);
-	EXPECT_EQ(Screen(), "race");
-	EXPECT_EQ(game->game_type, GAME_TYPE_QUICK_RACE);
-	EXPECT_EQ(game->state->state, STATE_WAITING);
-	game->state->StartRace();
-	eng_key_down[ENG_KEY_ESCAPE] = 2;
-	Frame();
+	EXPECT_EQ(Screen(), "QRCE");   // the race is set up there
+	Key(ENG_KEY_ESCAPE);
 	EXPECT_EQ(Screen(), "MAIN");
 }
 

@@ -538,7 +538,7 @@ TEST_F(GameRaceWindowTest, ADeviceRebuildKeepsTheRaceAndReloadsItsSprites)
 	game->sound->StopCarEngines();
 }
 
-TEST_F(GameRaceWindowTest, WhenTheLastCarHasFadedOutTheMainMenuReturns)
+TEST_F(GameRaceWindowTest, WhenTheLastCarHasFadedOutTheResultsCome)
 {
 	game->current_driver->quick_race_track = 5;
 	program_time_in_ms = 800000;
@@ -554,7 +554,7 @@ TEST_F(GameRaceWindowTest, WhenTheLastCarHasFadedOutTheMainMenuReturns)
 	game->Tick();   // the cars fade out and the race is over
 	for (int c = 0; c < 8; c++) EXPECT_EQ(game->car->race[c].finish_state, CAR_FINISHED_GONE) << c;
 	EXPECT_TRUE(game->mwin->IsOn());
-	EXPECT_EQ(game->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
+	EXPECT_EQ(game->screens->GetCurrentScreen(), QUICK_RES_SCREEN_ID);
 	EXPECT_TRUE(game->music->on);
 	EXPECT_FALSE(program->IsExiting());
 }

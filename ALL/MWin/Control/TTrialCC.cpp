@@ -11,6 +11,7 @@
 #include "Engine/MWin/MWinID.h"
 #include "Engine/MWin/MWinScreens.h"
 #include "Engine/MWin/MWinTabPanel.h"
+#include "ALL/MWin/Collections/TarvoNames.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Levels.h"
@@ -25,14 +26,12 @@ const char* ttrial_track_texts[] = { "TRACK 1", "TRACK 2", "TRACK 3", "TRACK 4",
 const char* ttrial_which_texts[] = { "LOCAL", "WORLD" };
 const char* ttrial_range_texts[] = { "ALL", "YEAR", "MONTH", "WEEK" };
 const char* ttrial_laps_texts[] = { "LAPS:  1", "LAPS:  3", "LAPS:  6", "LAPS:  10", "LAPS:  20" };
-const char* ttrial_formula_texts[] = { "FORMULA 4", "FORMULA 3", "FORMULA 2", "FORMULA 1" };
 
 // The just-added row pulses; the phase and its 0.1 s beat are shared by every visit.
 double ttrial_next_tick = 0.0;
 float ttrial_throb_angle = 0.0f;
 }  // namespace
 
-// The just-added row's colour, whose alpha the tick pulses; the table reads it.
 _ColourRGBA ttrial_just_added_colour = { 1, 1, 1, 1 };
 
 TTrialCC::TTrialCC(MWinScreens* screens, MWin* mwin, Game* game)
@@ -48,8 +47,7 @@ void TTrialCC::StartingCB(void*)
 {
 	UserRecord* driver = m_game->current_driver;
 	int remembered = just_added;
-	int formula = driver->formula_zzz < 0 || driver->formula_zzz > 3 ? 0 : driver->formula_zzz;
-	snprintf(text, sizeof(text), "%s   WORLD   TIMES", ttrial_formula_texts[formula]);
+	snprintf(text, sizeof(text), "%s   WORLD   TIMES", TarvoFormulaName(driver->formula_zzz));
 	Level->SetText(text);
 	m_game->menus->LoadTrackPics();
 

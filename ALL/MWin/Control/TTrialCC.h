@@ -18,6 +18,9 @@
 
 class MWinTabPanel;
 
+// The just-added row's text colour; its alpha pulses with the screen's tick.
+extern _ColourRGBA ttrial_just_added_colour;
+
 class TTrialCC final : public TTrialCollectionController, public TimesWorldTrialLink
 {
 public:

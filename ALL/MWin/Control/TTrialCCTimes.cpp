@@ -13,11 +13,10 @@
 #include "Engine/MWin/MWinButton.h"
 #include "Engine/MWin/MWinTabPanel.h"
 #include "Engine/MWin/MWinWindow.h"
+#include "ALL/MWin/Collections/TarvoNames.h"
 #include "Multi_Engine/Platform/Platform.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
-
-extern _ColourRGBA ttrial_just_added_colour;
 
 namespace
 {
@@ -26,7 +25,6 @@ const _ColourRGBA ttrial_leader_colour = { 1, 1, 1, 0.75f };
 const _ColourRGBA ttrial_normal_colour = { 1, 1, 1, 0.5f };
 const _Vector2d ttrial_small_scale = { 0.75f, 0.85f };
 const char* ttrial_range_words[] = { "ALL TIME", "YEARLY", "MONTHLY", "WEEKLY" };
-const char* ttrial_formula_names[] = { "FORMULA 4", "FORMULA 3", "FORMULA 2", "FORMULA 1" };
 #define TTRIAL_COLUMNS 6
 #define TTRIAL_ROWS_PER_PAGE 10
 #define TTRIAL_QUESTION_SIZE 512
@@ -221,10 +219,9 @@ void TTrialCC::CheckSubmittingFastestTime()
 	if (best_range < 0 || m_mwin->PopupIsOn()) return;
 	char time_text[TTRIAL_TEXT_SIZE];
 	Car::ConvertTimeInTicksToStr(added.time_in_ms, time_text);
-	int formula = driver->formula_zzz < 0 || driver->formula_zzz > 3 ? 0 : driver->formula_zzz;
 	char question[TTRIAL_QUESTION_SIZE];
 	if (!EngLanguagesSetStringFromTokenWith3Args("WorldTimes_NewHighScoreSubmit", ttrial_range_words[best_range],
-	                                             time_text, ttrial_formula_names[formula], question,
+	                                             time_text, TarvoFormulaName(driver->formula_zzz), question,
 	                                             (int)sizeof(question)))
 		return;
 	m_mwin->PopupOkCancel(nullptr, question, AfterSubmitPopupCB_Static, this);

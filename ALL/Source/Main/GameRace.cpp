@@ -2,6 +2,7 @@
 #include "ALL/Source/Main/Game.h"
 
 #include "ALL/MWin/Control/TTrialCC.h"
+#include "ALL/MWin/Control/CResCC.h"
 #include "Engine/ALL/EngDebug.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Controls.h"
@@ -107,8 +108,7 @@ void Game::PauseRace()
 		screens->qres_cc->EscapePressed();
 		break;
 	case GAME_TYPE_CHAMPIONSHIP:
-		// Until the championship results screen decides, Escape pauses the race.
-		screens->StartScreen(PAUSE_SCREEN_ID, -1);
+		screens->c_res_cc->EscapePressed();
 		break;
 	default:
 		DebugErrorAlt(ENG_FUNC, "Unknown game type %d", (int)game_type);
@@ -131,8 +131,7 @@ void Game::RaceFinished()
 		screens->StartScreen(QUICK_RES_SCREEN_ID, -1);
 		break;
 	case GAME_TYPE_CHAMPIONSHIP:
-		// Until the championship results screen exists, a finished race goes back to the main menu.
-		screens->StartScreen(MAIN_SCREEN_ID, -1);
+		screens->StartScreen(C_RES_SCREEN_ID, -1);
 		break;
 	default:
 		DebugErrorAlt(ENG_FUNC, "Unknown game type %d", (int)game_type);

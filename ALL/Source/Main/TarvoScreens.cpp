@@ -6,6 +6,10 @@
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinDesktop.h"
 #include "ALL/MWin/Control/AboutCC.h"
+#include "ALL/MWin/Control/CLoadCC.h"
+#include "ALL/MWin/Control/CNewCC.h"
+#include "ALL/MWin/Control/CRaceCC.h"
+#include "ALL/MWin/Control/CResCC.h"
 #include "ALL/MWin/Control/LicenseCC.h"
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/OptionsCC.h"
@@ -41,6 +45,10 @@ TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), ga
 	users_load_cc = new UsersLoadCC(this, mwin, game);
 	main_cc = new MainCC(this, mwin, game);
 	license_cc = new LicenseCC(this, mwin, game);
+	c_load_cc = new CLoadCC(this, mwin, game);
+	c_new_cc = new CNewCC(this, mwin, game);
+	c_race_cc = new CRaceCC(this, mwin, game);
+	c_res_cc = new CResCC(this, mwin, game);
 	options_cc = new OptionsCC(this, mwin, game);
 	about_cc = new AboutCC(this, mwin, game);
 	qrace_cc = new QRaceCC(this, mwin, game);
@@ -60,6 +68,14 @@ TarvoScreens::~TarvoScreens()
 	main_cc = nullptr;
 	delete license_cc;
 	license_cc = nullptr;
+	delete c_load_cc;
+	c_load_cc = nullptr;
+	delete c_new_cc;
+	c_new_cc = nullptr;
+	delete c_race_cc;
+	c_race_cc = nullptr;
+	delete c_res_cc;
+	c_res_cc = nullptr;
 	delete options_cc;
 	options_cc = nullptr;
 	delete about_cc;
@@ -81,6 +97,10 @@ char TarvoScreens::SetupProgramScreens()
 	if (!AddScreen(USERS_LOAD_SCREEN_ID, users_load_cc)) ok = 0;
 	if (!AddScreen(MAIN_SCREEN_ID, main_cc)) ok = 0;
 	if (!AddScreen(LICENSE_SCREEN_ID, license_cc)) ok = 0;
+	if (!AddScreen(C_LOAD_SCREEN_ID, c_load_cc)) ok = 0;
+	if (!AddScreen(C_NEW_SCREEN_ID, c_new_cc)) ok = 0;
+	if (!AddScreen(C_RACE_SCREEN_ID, c_race_cc)) ok = 0;
+	if (!AddScreen(C_RES_SCREEN_ID, c_res_cc)) ok = 0;
 	if (!AddScreen(OPTIONS_SCREEN_ID, options_cc)) ok = 0;
 	if (!AddScreen(ABOUT_SCREEN_ID, about_cc)) ok = 0;
 	if (!AddScreen(QUICK_RACE_SCREEN_ID, qrace_cc)) ok = 0;

@@ -1,0 +1,49 @@
+#include "ALL/MWin/Control/ChampSlotFile.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngFile.h"
+
+char ChampSlotImageAccepted(const unsigned char (&image)[CHAMP_SLOT_BYTES], GameTrackLink* link)
+{
+	ChampClass probe(link);
+	memcpy(probe.GetSlotImage(), image, CHAMP_SLOT_BYTES);
+	return probe.IsRecordValid() && probe.laps >= 1 && probe.laps <= CHAMP_MAX_LAPS;
+}
+
+char ChampSlotRead(const char* path, unsigned char (&image)[CHAMP_SLOT_BYTES], GameTrackLink* link)
+{
+	memset(image, 0, CHAMP_SLOT_BYTES);
+	if (!path || !path[0] || !EngFileExists(path, 0)) return 0;
+	EngFile file;
+	if (!file.OpenForReading(path, 0, 1)) return 0;
+	char whole = file.Read(image, CHAMP_SLOT_BYTES, 1);
+	file.Close();
+	if (!whole) return 0;
+	float version;
+	memcpy(&version, image, sizeof(version));
+	if (version != CHAMP_VERSION) return 0;
+	if (ChampSlotImageAccepted(image, link)) return 1;
+	DebugErrorAlt(ENG_FUNC, "Championship slot <%s> holds values out of range", path);
+	return 0;
+}
+
+char ChampSlotWrite(const char* path, const void* image)
+{
+	if (!path || !path[0] || !image) return 0;
+	std::string temporary = std::string(path) + ".tmp";
+	EngFile file;
+	if (!file.OpenForWriting(temporary.c_str(), 0)) return 0;
+	char written = file.Write(image, CHAMP_SLOT_BYTES);
+	file.Close();
+	if (written && EngFileGetFileSize(temporary.c_str(), 0) == CHAMP_SLOT_BYTES &&
+	    rename(temporary.c_str(), path) == 0)
+		return 1;
+	DebugErrorAlt(ENG_FUNC, "Could not save the championship to <%s>", path);
+	remove(temporary.c_str());
+	return 0;
+}

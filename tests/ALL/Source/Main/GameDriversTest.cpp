@@ -36,6 +36,7 @@
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
@@ -79,6 +80,7 @@ protected:
 		ASSERT_NE(game, nullptr);
 		// The game starts on the driver screen; these tests take the driver the way the game
 		// did before it had one: the one played last, or a new one named after the login.
+		ASSERT_TRUE(GamePassSplash(program));
 		ASSERT_TRUE(game->LoadLastDriver());
 		// The quick race's seven opponents, as its set-up screen would choose them.
 		game->levels->SetupRaceOpponents(CAR_MAX_CARS - 1, 0, 1, 2, 3, 4, 5, 6);

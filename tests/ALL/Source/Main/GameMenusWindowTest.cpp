@@ -27,6 +27,7 @@
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/TarvoScreens.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/Engine/ALL/LogCheck.h"
 #include "tests/support/GLTestWindow.h"
 
@@ -45,6 +46,7 @@ protected:
 		game = program->game;
 		ASSERT_NE(game, nullptr);
 		// From a fresh data folder the driver screen comes first: a new driver leads to the menu.
+		ASSERT_TRUE(GamePassSplash(program));
 		first_screen = Screen();
 		continue_shown = game->screens->users_cc->Continue->IsShown();
 		other_enabled = game->screens->users_cc->Other->IsEnabled();

@@ -27,6 +27,7 @@
 #include "tests/Engine/ALL/LogCheck.h"
 #include "tests/Engine/GL/TgaTestFile.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
@@ -71,6 +72,7 @@ protected:
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
 		game = program->game;
 		ASSERT_NE(game, nullptr);
+		ASSERT_TRUE(GamePassSplash(program));
 		started_on_driver_screen = game->mwin->IsOn() && game->screens->GetCurrentScreen() == USERS_SCREEN_ID;
 		// The main menu's quick race sets up the opponents that the tests' races use.
 		ASSERT_TRUE(game->StartQuickRace());

@@ -30,6 +30,7 @@
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
@@ -140,6 +141,7 @@ protected:
 		ASSERT_NE(game, nullptr);
 		// The frames are a new driver's quick race against all seven opponents, as the menus
 		// would set it up.
+		ASSERT_TRUE(GamePassSplash(program));
 		ASSERT_TRUE(game->LoadLastDriver());
 		game->levels->SetupRaceOpponents(CAR_MAX_CARS - 1, 0, 1, 2, 3, 4, 5, 6);
 	}

@@ -11,3 +11,27 @@ tarvo_test(game_times_world_tests
 if(TARGET gamedata AND TARGET game_times_world_tests)
   add_dependencies(game_times_world_tests gamedata)
 endif()
+
+# The cross-promotion module (product list, paging, pictures, links) and its screen 'GADS'.
+target_sources(tarvo_online PRIVATE
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/GameAds/GameAds.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/GameAds/GameAdsList.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/GameAds/GameAdsGraphics.cpp
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/GameAds/GameAdsOnline.cpp
+)
+target_sources(tarvo_screens PRIVATE
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/GameAdsCollectionController.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/GameAdsCC.cpp
+)
+tarvo_test(online_game_ads_tests
+  SOURCES tests/Multi_Engine/GameAds/GameAdsTest.cpp
+  LIBS tarvo_online tarvo_gl_test_support)
+
+# The cross-promotion screen in the real game window.
+tarvo_test(game_ads_window_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/Source/Main/GameAdsWindowTest.cpp
+  LIBS tarvo_game tarvo_gl_test_window
+  LABELS gl)
+if(TARGET gamedata AND TARGET game_ads_window_tests)
+  add_dependencies(game_ads_window_tests gamedata)
+endif()

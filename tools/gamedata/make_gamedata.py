@@ -28,7 +28,7 @@ sys.dont_write_bytecode = True          # keep the source folder free of caches
 # The asset modules, in the order they run. Add one line per new module.
 MODULES = [
     "tracks",
-    "texts", "sounds", "music", "sprites", "atlas", "flags", "platform_icons", "pictures",
+    "texts", "sounds", "music", "sprites", "atlas", "flags", "platform_icons", "pictures", "game_ads",
 ]
 
 

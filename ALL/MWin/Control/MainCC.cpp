@@ -1,13 +1,17 @@
 #include "ALL/MWin/Control/MainCC.h"
 
 #include "ALL/MWin/Control/TTrialCC.h"
+#include <stdio.h>
+
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngMiscValues.h"
 #include "Engine/MWin/MWinButton.h"
+#include "Multi_Engine/GameAds/GameAds.h"
 #include "Multi_Engine/Misc/Various.h"
 #include "Engine/MWin/MWin.h"
+#include "ALL/MWin/Control/GameAdsCC.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/SettingsClass.h"
@@ -75,7 +79,24 @@ void MainCC::TimeTrialCB() { m_screens->GotoScreen(TTRIAL_SCREEN_ID, nullptr); }
 void MainCC::ChampCB() { m_screens->GotoScreen(C_LOAD_SCREEN_ID, nullptr); }
 void MainCC::OptionsCB() { m_screens->GotoScreen(OPTIONS_SCREEN_ID, nullptr); }
 void MainCC::AboutCB() { m_screens->GotoScreen(ABOUT_SCREEN_ID, nullptr); }
-void MainCC::OtherGamesCB() { m_screens->GotoScreen(GAME_ADS_SCREEN_ID, nullptr); }
+void MainCC::OtherGamesCB()
+{
+	GameAdsSetupAdsToBeIncluded();
+	GameAdsCC* ads = m_game->screens->game_ads_cc;
+	DebugAssertAlt(ads != nullptr, ENG_FUNC, "No game ads CC.");
+	if (!ads) return;
+	ads->CustomiseAppearence(0, 0.9f, 1.0f);
+	ads->UseBrowseStyle();
+	char path[GAME_ADS_PATH_SIZE];
+	snprintf(path, sizeof(path), "%s%s", VariousGetMakerWebSite(), GAME_ADS_LINKS_PATH);
+	GameAdsSetInternetLinksPath(path, GAME_ADS_PROGRAM_NAME, m_game->current_driver->name);
+	GameAdsSetToolkit(m_mwin);
+	// The driver record keeps the last product shown; each visit shows the next one.
+	int* row = &m_game->current_driver->game_ads_row;
+	GameAdsSetGameAdIntVariable(&row);
+	GameAdsGoToNextAdNum();
+	m_screens->GotoScreen(GAME_ADS_SCREEN_ID, nullptr);
+}
 
 void MainCC::QuickRaceCB() { m_screens->GotoScreen(QUICK_RACE_SCREEN_ID, nullptr); }
 

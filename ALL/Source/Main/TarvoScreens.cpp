@@ -5,7 +5,9 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinDesktop.h"
+#include "Multi_Engine/GameAds/GameAds.h"
 #include "ALL/MWin/Control/AboutCC.h"
+#include "ALL/MWin/Control/GameAdsCC.h"
 #include "ALL/MWin/Control/CLoadCC.h"
 #include "ALL/MWin/Control/CNewCC.h"
 #include "ALL/MWin/Control/CRaceCC.h"
@@ -51,6 +53,7 @@ TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), ga
 	c_res_cc = new CResCC(this, mwin, game);
 	options_cc = new OptionsCC(this, mwin, game);
 	about_cc = new AboutCC(this, mwin, game);
+	game_ads_cc = new GameAdsCC(this, mwin, game);
 	qrace_cc = new QRaceCC(this, mwin, game);
 	qres_cc = new QResCC(this, mwin, game);
 	pause_cc = new PauseCC(this, mwin, game);
@@ -80,6 +83,8 @@ TarvoScreens::~TarvoScreens()
 	options_cc = nullptr;
 	delete about_cc;
 	about_cc = nullptr;
+	delete game_ads_cc;
+	game_ads_cc = nullptr;
 	delete qrace_cc;
 	qrace_cc = nullptr;
 	delete qres_cc;
@@ -103,6 +108,7 @@ char TarvoScreens::SetupProgramScreens()
 	if (!AddScreen(C_RES_SCREEN_ID, c_res_cc)) ok = 0;
 	if (!AddScreen(OPTIONS_SCREEN_ID, options_cc)) ok = 0;
 	if (!AddScreen(ABOUT_SCREEN_ID, about_cc)) ok = 0;
+	if (!AddScreen(GAME_ADS_SCREEN_ID, game_ads_cc)) ok = 0;
 	if (!AddScreen(QUICK_RACE_SCREEN_ID, qrace_cc)) ok = 0;
 	if (!AddScreen(QUICK_RES_SCREEN_ID, qres_cc)) ok = 0;
 	if (!AddScreen(PAUSE_SCREEN_ID, pause_cc)) ok = 0;
@@ -137,10 +143,13 @@ void TarvoScreens::PostScreenChangeCB(int)
 
 char TarvoScreens::CreateGraphics()
 {
-	// The cross-promotion screen, the only one with graphics of its own, is not built yet.
+	// The cross-promotion screen is the only one with graphics of its own.
+	if (game_ads_cc) game_ads_cc->CreateGraphics();
 	return 1;
 }
 
 void TarvoScreens::DestroyGraphics()
 {
+	if (game_ads_cc) game_ads_cc->DestroyGraphics();
+	GameAdsDestroyGraphics();
 }

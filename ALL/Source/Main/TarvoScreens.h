@@ -12,6 +12,7 @@ class UsersCC;
 class UsersLoadCC;
 class MainCC;
 class AboutCC;
+class GameAdsCC;
 class OptionsCC;
 class LicenseCC;
 class CLoadCC;
@@ -72,6 +73,7 @@ public:
 	CResCC* c_res_cc;
 	OptionsCC* options_cc;
 	AboutCC* about_cc;
+	GameAdsCC* game_ads_cc;
 	QRaceCC* qrace_cc;
 	QResCC* qres_cc;
 	PauseCC* pause_cc;

@@ -1,0 +1,201 @@
+// The cross-promotion screen in the real game window: GAMES on the main menu opens it on the
+// product after the driver's last one, the arrow keys and Prev and Next page through the desktop
+// products, the download button opens the product's page in a stand-in browser, and Back or
+// Escape return to the main menu.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Engine/MWin/MWinScreens.h"
+#include "Multi_Engine/GameAds/GameAds.h"
+#include "Multi_Engine/Misc/Various.h"
+#include "ALL/MWin/Control/GameAdsCC.h"
+#include "ALL/MWin/Control/MainCC.h"
+#include "ALL/Source/Main/UsersClass.h"
+#include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
+#include "tests/ALL/Source/Main/GameWindowDriving.h"
+#include "tests/support/GLTestWindow.h"
+
+namespace
+{
+void WriteText(const std::string& path, const std::string& text, mode_t mode = 0644)
+{
+	std::ofstream(path) << text;
+	chmod(path.c_str(), mode);
+}
+
+class GameAdsWindowTest : public ::testing::Test, protected GameWindowDriving
+{
+protected:
+	static void SetUpTestSuite()
+	{
+		data_folder = GameTestPrepareDataFolder("gameadswin");
+		ASSERT_FALSE(data_folder.empty());
+		MakeStandInBrowser();
+		program = new Program();
+		main_program = program;
+		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
+		ASSERT_TRUE(GamePassSplash(program));
+		ASSERT_TRUE(game()->LoadLastDriver());
+		game()->current_driver->driving_test = DRIVER_TEST_PASSED;
+		VariousSetMakerWebSite("http://127.0.0.1:9");
+	}
+
+	static void TearDownTestSuite()
+	{
+		GLTestWindow::Close();
+		main_program = nullptr;
+		delete program;
+		program = nullptr;
+		std::error_code ignored;
+		std::filesystem::remove_all(data_folder, ignored);
+	}
+
+	// A default browser that writes down the addresses it is given, before GIO reads the handlers.
+	static void MakeStandInBrowser()
+	{
+		std::string apps = data_folder + "/applications", config = data_folder + "/config";
+		std::filesystem::create_directories(apps);
+		std::filesystem::create_directories(config);
+		opened_file = data_folder + "/opened.txt";
+		WriteText(data_folder + "/browser.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened_file + "'\n", 0755);
+		WriteText(apps + "/tarvo-test-browser.desktop",
+		          "[Desktop Entry]\nType=Application\nName=Test Browser\nExec=" + data_folder +
+		              "/browser.sh %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
+		WriteText(config + "/mimeapps.list",
+		          "[Default Applications]\nx-scheme-handler/http=tarvo-test-browser.desktop\n"
+		          "x-scheme-handler/https=tarvo-test-browser.desktop\n");
+		setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+		setenv("XDG_DATA_DIRS", data_folder.c_str(), 1);
+		unsetenv("XDG_CURRENT_DESKTOP");
+	}
+
+	static std::string WaitForOpened()
+	{
+		for (int i = 0; i < 500; i++)
+		{
+			std::ifstream in(opened_file);
+			std::stringstream text;
+			text << in.rdbuf();
+			if (!text.str().empty()) return text.str();
+			usleep(10000);
+		}
+		return "";
+	}
+
+	// Each test starts from the main menu with the driver's last product row 0.
+	void SetUp() override
+	{
+		game()->current_driver->game_ads_row = 0;
+		game()->screens->GotoScreen(MAIN_SCREEN_ID, nullptr);
+		Frame();
+		ASSERT_EQ(Screen(), "MAIN");
+	}
+
+	static GameAdsCC* Ads() { return game()->screens->game_ads_cc; }
+	static std::string Title() { return Ads()->Title->GetTextP(); }
+
+	static void OpenFromMainMenu()
+	{
+		Click(game()->screens->main_cc->Games);
+		Frame();
+	}
+
+	static inline std::string data_folder;
+	static inline std::string opened_file;
+};
+
+TEST_F(GameAdsWindowTest, GamesOpensTheProductAfterTheDriversLastOne)
+{
+	OpenFromMainMenu();
+	ASSERT_EQ(Screen(), "GADS");
+	EXPECT_EQ(Title(), "GLIDER POND");
+	EXPECT_STREQ(Ads()->Desc1->GetTextP(), "Steer a paper glider over a pond full of lily pads and dragonflies.");
+	EXPECT_EQ(game()->current_driver->game_ads_row, 1);
+	// Two pictures side by side, each loaded.
+	EXPECT_TRUE(Ads()->Pic1->IsShown());
+	EXPECT_TRUE(Ads()->Pic2->IsShown());
+	EXPECT_FALSE(Ads()->PicCen->IsShown());
+	EXPECT_TRUE(GameAdsGetAdTex1P()->IsOk());
+	EXPECT_TRUE(GameAdsGetAdTex2P()->IsOk());
+	// Nothing is downloaded here: the button opens the product's page.
+	EXPECT_STREQ(Ads()->Download->GetTextP(), "Home Page");
+	EXPECT_TRUE(Ads()->Prev->IsShown());
+	EXPECT_TRUE(Ads()->Next->IsShown());
+	EXPECT_TRUE(Ads()->Back->IsEscapeButtonOfParentWindow());
+}
+
+TEST_F(GameAdsWindowTest, TheArrowKeysAndPrevAndNextPageThroughTheDesktopProducts)
+{
+	OpenFromMainMenu();
+	ASSERT_EQ(Title(), "GLIDER POND");
+	Key(ENG_KEY_RIGHT);
+	EXPECT_EQ(Title(), "MOSSWICK GOLF");
+	Key(ENG_KEY_LEFT);
+	EXPECT_EQ(Title(), "GLIDER POND");
+	// Back past the first product to the last, which shows one picture in the middle.
+	Key(ENG_KEY_LEFT);
+	EXPECT_EQ(Title(), "COPPER KETTLE CAFE");
+	EXPECT_EQ(game()->current_driver->game_ads_row, 10);
+	EXPECT_FALSE(Ads()->Pic1->IsShown());
+	EXPECT_FALSE(Ads()->Pic2->IsShown());
+	EXPECT_TRUE(Ads()->PicCen->IsShown());
+	Click(Ads()->Next);
+	Frame();
+	EXPECT_EQ(Title(), "GLIDER POND");
+	Click(Ads()->Prev);
+	Frame();
+	EXPECT_EQ(Title(), "COPPER KETTLE CAFE");
+	EXPECT_EQ(Screen(), "GADS");
+}
+
+TEST_F(GameAdsWindowTest, AProductWithoutAPageIsNotShown)
+{
+	OpenFromMainMenu();
+	for (int i = 0; i < 12; i++)
+	{
+		EXPECT_NE(Title(), "FROSTLINE RALLY");
+		EXPECT_NE(Title(), "POCKET PUZZLE 1");
+		Key(ENG_KEY_RIGHT);
+	}
+	EXPECT_EQ(GameAdsGetNumAdsIncluded(), 9);
+}
+
+TEST_F(GameAdsWindowTest, BackOrEscapeReturnToTheMainMenu)
+{
+	OpenFromMainMenu();
+	ASSERT_EQ(Screen(), "GADS");
+	Click(Ads()->Back);
+	Frame();
+	EXPECT_EQ(Screen(), "MAIN");
+	EXPECT_FALSE(GameAdsGetAdTex1P()->IsOk());   // the pictures go with the screen
+	// The next visit shows the next product.
+	OpenFromMainMenu();
+	ASSERT_EQ(Screen(), "GADS");
+	EXPECT_EQ(Title(), "MOSSWICK GOLF");
+	Key(ENG_KEY_ESCAPE);
+	Frame();
+	EXPECT_EQ(Screen(), "MAIN");
+}
+
+TEST_F(GameAdsWindowTest, TheDownloadButtonOpensTheProductsPage)
+{
+	unlink(opened_file.c_str());
+	OpenFromMainMenu();
+	ASSERT_EQ(Title(), "GLIDER POND");
+	Click(Ads()->Download);
+	Frame();
+	EXPECT_EQ(WaitForOpened(), "http://127.0.0.1:9/tarvo/iga/m_glider.html\n");
+	EXPECT_EQ(Screen(), "GADS");   // windowed, the game goes on
+	EXPECT_FALSE(program->IsExiting());
+}
+}  // namespace

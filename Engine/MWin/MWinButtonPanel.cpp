@@ -669,7 +669,7 @@ char MWinButton::PanelHandleMouseButtonDoubleClicked(char)
     MWin* mw = m_mw;
     FillStillExistsCheckInfo(MWIN_EXIST_SLOT_PANEL);
     PanelSetPos(m_panel_pos, 2, 2);
-    if (DoWeStillExist(MWIN_EXIST_SLOT_PANEL) && mw)
+    if (DoesButtonStillExist(this, MWIN_EXIST_SLOT_PANEL) && mw)
         mw->PlaySound(MWIN_SOUND_CLICK);
     return 1;
 }
@@ -730,7 +730,7 @@ char MWinButton::PanelHandleKeyDown(int key)
     }
     if (moved)
     {
-        if (!DoWeStillExist(MWIN_EXIST_SLOT_PANEL))
+        if (!DoesButtonStillExist(this, MWIN_EXIST_SLOT_PANEL))
             return 0;
         if (mw)
             mw->PlaySound(MWIN_SOUND_CLICK);
@@ -759,7 +759,7 @@ char MWinButton::PanelHandleKeyDown(int key)
     if (found < 0)
         return 0;
     PanelSetPos(found, 1, 0);
-    if (DoWeStillExist(MWIN_EXIST_SLOT_PANEL))
+    if (DoesButtonStillExist(this, MWIN_EXIST_SLOT_PANEL))
     {
         PanelCenterToPosIfPossible();
         if (mw)

@@ -48,6 +48,12 @@ protected:
 	// The screen's control fields, in the order of its table.
 	void BindControls(std::initializer_list<MWinButton**> fields) { BindControls(std::vector<MWinButton**>(fields)); }
 	void BindControls(const std::vector<MWinButton**>& fields);
+	// Another table of the same controls (a screen laid out per device layout), before building.
+	void UseControls(const TarvoLayoutControl* controls, int num_controls)
+	{
+		m_controls = controls;
+		m_num_controls = num_controls;
+	}
 
 	MWin* m_mwin;
 	Game* m_game;

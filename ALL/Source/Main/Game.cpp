@@ -15,6 +15,7 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
+#include "Multi_Engine/Modules/Country.h"
 #include "Multi_Engine/Modules/Resolution.h"
 #include "Multi_Engine/Splash/Splash.h"
 #include "Engine/MWin/MWin.h"
@@ -131,6 +132,8 @@ char Game::Pre3dInitCB()
 char Game::CreateGraphicsCB()
 {
 	SplashCreateGraphics();
+	CountryCreateGraphics();
+	CountryCreateGraphicsIfNeeded(mwin);
 	if (!graphics->Create()) return 0;
 	if (eng_main_window) eng_main_window->TurnOffCursor();
 	EngFontShowCharWarnings(0);
@@ -170,6 +173,7 @@ void Game::DeleteGraphicsCB()
 	menu_background.Destroy();
 	mwin->DestroyGraphicsObjects();
 	window_corner.Destroy();
+	CountryDestroyGraphics();
 	SplashDestroyGraphics();
 	screens->DestroyGraphics();
 	font.Destroy();
@@ -194,7 +198,7 @@ void Game::AfterUserLoaded()
 {
 	current_driver->times_loaded++;
 	screens->GotoScreen(MAIN_SCREEN_ID, nullptr);
-	// The country prompt comes with the country picker.
+	AskForCountryIfNeeded();
 }
 
 char Game::PostResolutionChangeCB()

@@ -88,6 +88,11 @@ public:
 	// The splash has faded out: the driver screen takes over.
 	void AfterIntroCB();
 	static void AfterIntroCB_Static(void* game);
+	// The country prompt: its popup opens the country picker, whose continue stores the choice.
+	void SelectCountryAgainCB();
+	static void SelectCountryAgainCB_Static(MWin* mwin, char result, void* user);
+	void AfterCountrySelectedAgainCB();
+	static void AfterCountrySelectedAgainCB_Static(void* game);
 	void DeleteGraphicsCB();
 	char Post3dInitCB();
 	char PostResolutionChangeCB();
@@ -167,6 +172,8 @@ private:
 	void RenderMWinOffCB();
 	void RenderInGameMessage();
 	void DrawMacWindowCorner();
+	// Asks for the driver's country when it has none the country table knows.
+	void AskForCountryIfNeeded();
 	// The toolkit's look, popups and the game font's registration, before the device exists.
 	void SetupToolkitSkin();
 	// The title pictures before the first menu; without them the driver screen starts at once.

@@ -14,6 +14,8 @@
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Engine/LNX/EngMiscPlatform_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
+#include "Multi_Engine/Modules/Country.h"
+#include "Multi_Engine/Scores/ScoresMain.h"
 #include "Multi_Engine/Scores/ScoresSubmit.h"
 #include "ALL/Source/Main/Game.h"
 
@@ -115,6 +117,9 @@ char Program::SetupModules()
 	if (!EngLanguagesInit("Languages", language, 1)) return 0;
 	if (!EngLanguagesInitAddCommonTextsPath()) return 0;
 	EngLanguagesInitFinished();
+	CountrySetupModule(1, 0, nullptr, nullptr, 0.0f, 0.0f);
+	// World-times lines are checked against the country table.
+	ScoresMainSetCountryCodeCheck(CountryIsCodeKnown);
 	return 1;
 }
 

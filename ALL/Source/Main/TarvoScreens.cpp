@@ -12,6 +12,7 @@
 #include "ALL/MWin/Control/CNewCC.h"
 #include "ALL/MWin/Control/CRaceCC.h"
 #include "ALL/MWin/Control/CResCC.h"
+#include "ALL/MWin/Control/CountryCC.h"
 #include "ALL/MWin/Control/LicenseCC.h"
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/OptionsCC.h"
@@ -57,6 +58,7 @@ TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), ga
 	qrace_cc = new QRaceCC(this, mwin, game);
 	qres_cc = new QResCC(this, mwin, game);
 	pause_cc = new PauseCC(this, mwin, game);
+	country_cc = new CountryCC(this, mwin, game);
 	ttrial_cc = new TTrialCC(this, mwin, game);
 }
 
@@ -91,6 +93,8 @@ TarvoScreens::~TarvoScreens()
 	qres_cc = nullptr;
 	delete pause_cc;
 	pause_cc = nullptr;
+	delete country_cc;
+	country_cc = nullptr;
 	delete ttrial_cc;
 	ttrial_cc = nullptr;
 }
@@ -112,6 +116,7 @@ char TarvoScreens::SetupProgramScreens()
 	if (!AddScreen(QUICK_RACE_SCREEN_ID, qrace_cc)) ok = 0;
 	if (!AddScreen(QUICK_RES_SCREEN_ID, qres_cc)) ok = 0;
 	if (!AddScreen(PAUSE_SCREEN_ID, pause_cc)) ok = 0;
+	if (!AddScreen(COUNTRY_SCREEN_ID, country_cc)) ok = 0;
 	if (!AddScreen(TTRIAL_SCREEN_ID, ttrial_cc)) ok = 0;
 	SetCurrentScreen(USERS_SCREEN_ID);
 	return ok;

@@ -22,6 +22,7 @@ class CResCC;
 class QRaceCC;
 class QResCC;
 class PauseCC;
+class CountryCC;
 class TTrialCC;
 
 extern unsigned int USERS_SCREEN_ID;
@@ -77,6 +78,7 @@ public:
 	QRaceCC* qrace_cc;
 	QResCC* qres_cc;
 	PauseCC* pause_cc;
+	CountryCC* country_cc;
 	TTrialCC* ttrial_cc;
 };
 

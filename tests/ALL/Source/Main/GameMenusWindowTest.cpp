@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdlib.h>
 #include <string.h>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinButton.h"
 #include "ALL/MWin/Control/AboutCC.h"
+#include "ALL/MWin/Control/CountryCC.h"
 #include "ALL/MWin/Control/LicenseCC.h"
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/OptionsCC.h"
@@ -40,6 +42,9 @@ protected:
 	{
 		data_folder = GameTestPrepareDataFolder("menuswin");
 		ASSERT_FALSE(data_folder.empty());
+		// The country picker opens on the country of the messages locale.
+		unsetenv("LC_ALL");
+		setenv("LC_MESSAGES", "en_GB.UTF-8", 1);
 		program = new Program();
 		main_program = program;
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
@@ -53,6 +58,11 @@ protected:
 		Click(game->screens->users_cc->New);
 		for (const char* c = "ann"; *c; c++) Input(ENG_DESKTOP_INPUT_KEY_CHAR, *c, 0);
 		Key(ENG_KEY_RETURN);
+		// A new driver has no country: the prompt over the menu leads to the picker.
+		country_prompt = Screen() == "MAIN" && game->mwin->PopupIsOn();
+		Key(ENG_KEY_RETURN);
+		picker_screen = Screen();
+		Click(game->screens->country_cc->Continue);
 		modes_locked = !Main()->QuickRace->IsEnabled() && !Main()->Champ->IsEnabled() &&
 		               !Main()->TimeTrial->IsEnabled() && !Main()->ViewLicense->IsEnabled() &&
 		               Main()->Test->IsShown();
@@ -135,7 +145,8 @@ protected:
 	static Game* game;
 	static std::string data_folder;
 	static std::string first_screen;
-	static bool continue_shown, other_enabled, modes_locked;
+	static bool continue_shown, other_enabled, modes_locked, country_prompt;
+	static std::string picker_screen;
 };
 
 Program* GameMenusWindowTest::program = nullptr;
@@ -145,6 +156,8 @@ std::string GameMenusWindowTest::first_screen;
 bool GameMenusWindowTest::continue_shown = true;
 bool GameMenusWindowTest::other_enabled = true;
 bool GameMenusWindowTest::modes_locked = false;
+bool GameMenusWindowTest::country_prompt = false;
+std::string GameMenusWindowTest::picker_screen;
 
 TEST_F(GameMenusWindowTest, AFreshStartMakesANewDriverOnTheDriverScreen)
 {
@@ -156,6 +169,9 @@ TEST_F(GameMenusWindowTest, AFreshStartMakesANewDriverOnTheDriverScreen)
 	EXPECT_STREQ(game->settings->file.last_driver, "ANN");
 	std::error_code error;
 	EXPECT_EQ(std::filesystem::file_size(game->users->GetFilename("ANN", nullptr, 0), error), 1168u);
+	EXPECT_TRUE(country_prompt);
+	EXPECT_EQ(picker_screen, "mCTY");
+	EXPECT_STREQ(game->current_driver->country, "GB");
 	EXPECT_TRUE(modes_locked);   // a new driver must pass the driving test first
 	EXPECT_FALSE(Main()->Test->IsShown());
 }

@@ -1,0 +1,102 @@
+// Driving the real game window from a test as the event pump drives it: frames without the main
+// loop, input through the program's input entry, clicks in the middle of a control, keys with the
+// key state the pump keeps, and the current screen's id ("race" while the toolkit is off).
+//
+//   class MyTest : public ::testing::Test, protected GameWindowDriving { ... };
+//   program = new Program(); ... Click(game()->screens->main_cc->Options); EXPECT_EQ(Screen(), "OPTS");
+#ifndef GAME_WINDOW_DRIVING_H
+#define GAME_WINDOW_DRIVING_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/ALL/EngMain.h"
+#include "Engine/ALL/EngString.h"
+#include "Engine/ALL/EngWindow.h"
+#include "Engine/MWin/MWin.h"
+#include "Engine/MWin/MWinButton.h"
+#include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/Program.h"
+#include "ALL/Source/Main/TarvoScreens.h"
+#include "tests/support/GLTestWindow.h"
+
+struct GameWindowDriving
+{
+	static inline Program* program = nullptr;
+
+	static Game* game() { return program ? program->game : nullptr; }
+
+	// One pass of the main loop without its events.
+	static void Frame()
+	{
+		program->TickCB();
+		program->RenderCB();
+	}
+
+	static void Input(_EngDesktopInputType type, EngInt32 a, EngInt32 b)
+	{
+		EngInputParm1 p1;
+		EngInputParm2 p2;
+		p1.i = a;
+		p2.i = b;
+		program->InputCB(type, p1, p2);
+	}
+
+	static void MoveTo(float x, float y)
+	{
+		EngInputParm1 p1;
+		EngInputParm2 p2;
+		p1.f = x;
+		p2.f = y;
+		program->InputCB(ENG_DESKTOP_INPUT_MOUSE_MOVE, p1, p2);
+		Frame();
+	}
+
+	// A left click in the middle of a control, in window pixels (the window is 640 x 480).
+	static void Click(MWinButton* button)
+	{
+		ASSERT_NE(button, nullptr);
+		const _Dimension* area = button->GetActualArea();
+		MoveTo(area->x + area->w / 2, area->y + area->h / 2);
+		Input(ENG_DESKTOP_INPUT_MOUSE_BUTTON, 0, 1);
+		Input(ENG_DESKTOP_INPUT_MOUSE_BUTTON, 0, 0);
+		Frame();
+	}
+
+	// A key pressed and let go, with the key state the event pump keeps.
+	static void Key(int key)
+	{
+		eng_key_down[key] = 2;
+		Input(ENG_DESKTOP_INPUT_KEY_DOWN, key, 0);
+		Frame();
+		eng_key_down[key] = 0;
+		Input(ENG_DESKTOP_INPUT_KEY_UP, key, 0);
+		Frame();
+	}
+
+	static void Type(const char* text)
+	{
+		for (const char* c = text; *c; c++) Input(ENG_DESKTOP_INPUT_KEY_CHAR, (unsigned char)*c, 0);
+	}
+
+	static std::string Screen()
+	{
+		return game()->mwin->IsOn() ? EngGetFourCharIDAsString(game()->screens->GetCurrentScreen()) : "race";
+	}
+
+	// Frames with the window's events, as the main loop runs them, until the screen is the one
+	// wanted (the start-up picture fades out first) or the time is up.
+	static bool RunUntilScreen(const std::string& wanted, double seconds)
+	{
+		double end = EngMainUpdateCurrentTime() + seconds;
+		while (Screen() != wanted && EngMainUpdateCurrentTime() < end)
+		{
+			GLTestWindow::PumpEvents(0.0);
+			Frame();
+		}
+		return Screen() == wanted;
+	}
+};
+
+#endif

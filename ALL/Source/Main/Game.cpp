@@ -15,6 +15,7 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
+#include "Multi_Engine/Platform/Platform.h"
 #include "Multi_Engine/Modules/Country.h"
 #include "Multi_Engine/Modules/Resolution.h"
 #include "Multi_Engine/Splash/Splash.h"
@@ -134,6 +135,7 @@ char Game::CreateGraphicsCB()
 	SplashCreateGraphics();
 	CountryCreateGraphics();
 	CountryCreateGraphicsIfNeeded(mwin);
+	PlatformCreateGraphics();
 	if (!graphics->Create()) return 0;
 	if (eng_main_window) eng_main_window->TurnOffCursor();
 	EngFontShowCharWarnings(0);
@@ -173,6 +175,7 @@ void Game::DeleteGraphicsCB()
 	menu_background.Destroy();
 	mwin->DestroyGraphicsObjects();
 	window_corner.Destroy();
+	PlatformDestroyGraphics();
 	CountryDestroyGraphics();
 	SplashDestroyGraphics();
 	screens->DestroyGraphics();

@@ -25,3 +25,11 @@ tarvo_test(champ_records_tests
           ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/ChampAbandon.cpp
   LIBS tarvo_game_levels tarvo_game_track eng_foundation)
 
+# A championship walked on the game's real window.
+tarvo_test(game_champ_window_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/Source/Main/GameChampWindowTest.cpp
+  LIBS tarvo_game tarvo_gl_test_window
+  LABELS gl)
+if(TARGET gamedata AND TARGET game_champ_window_tests)
+  add_dependencies(game_champ_window_tests gamedata)
+endif()

@@ -14,6 +14,7 @@
 #include "Engine/MWin/MWinTabPanel.h"
 #include "Engine/MWin/MWinWindow.h"
 #include "ALL/MWin/Collections/TarvoNames.h"
+#include "Multi_Engine/Modules/Country.h"
 #include "Multi_Engine/Platform/Platform.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
@@ -167,12 +168,20 @@ void TTrialCC::RenderCB(_MWinRenderStage stage)
 		int row = panel->GetNthDisplayedRowNumber(n);
 		if (row < 0 || row >= count) continue;
 		_Dimension cell;
+		if (panel->GetNthDisplayedRowDimensionForColumn(n, 1, &cell))
+		{
+			// The code comes from a file or the server: take its two letters only.
+			char code[3] = { rows[row].country[0], rows[row].country[1], 0 };
+			_Dimension flag = { cell.x + cell.w / 2 - 10, cell.y, 20, cell.h + 1 };
+			CountryDrawFlagWithTransparency(CountryGetCountryNumFromCode(code, 1), &flag, 0.6f);
+		}
 		if (rows[row].platform != '?' && panel->GetNthDisplayedRowDimensionForColumn(n, 5, &cell))
 		{
 			_Dimension icon = { cell.x + cell.w / 2 - 8, cell.y + 3, 16, cell.h - 6 };
 			PlatformDrawIcon(rows[row].platform, &icon, 0.6f);
 		}
 	}
+	CountryRestoreFlagTexTransparency();
 	panel->RestoreAfterCrop();
 	eng_main_device->DisableBlending();
 }

@@ -131,13 +131,13 @@ void StartEffects()
 }
 }  // namespace
 
-char SplashTakeFileName(char* out, const char* name, const char* what)
+char SplashTakeFileName(char* out, const char* name, const char* what, const char* missing_what)
 {
 	out[0] = 0;
 	if (!name || !name[0]) return 1;
 	if (!DebugCheckOk(strlen(name) < SPLASH_FILENAME_SIZE, ENG_FUNC, "%s filename too long (%s)", what, name))
 		return 0;
-	if (!DebugCheckOk(EngFileExists(name, 0), ENG_FUNC, "%s does not exist (%s)", what, name)) return 0;
+	if (!DebugCheckOk(EngFileExists(name, 0), ENG_FUNC, "%s does not exist (%s)", missing_what, name)) return 0;
 	EngSafeStrcpy(out, name, SPLASH_FILENAME_SIZE);
 	return 1;
 }
@@ -156,10 +156,10 @@ char SplashSetup(const char* picture1, const char* picture2, const char* picture
 	const char* pictures[SPLASH_PICTURES] = {picture1, picture2, picture3, picture4};
 	static const char* const picture_names[SPLASH_PICTURES] = {"Tex 1", "Tex 2", "Tex 3", "Tex 4"};
 	for (int i = 0; i < SPLASH_PICTURES; i++)
-		if (!SplashTakeFileName(splash.pictures[i], pictures[i], picture_names[i])) return 0;
-	if (!SplashTakeFileName(splash.effect_file, effect_texture, "Effect Tex")) return 0;
-	if (!SplashTakeFileName(splash.logo_file, logo_texture, "Logo Tex")) return 0;
-	if (!SplashTakeFileName(splash.sound_file, sound, "Sound")) return 0;
+		if (!SplashTakeFileName(splash.pictures[i], pictures[i], picture_names[i], picture_names[i])) return 0;
+	if (!SplashTakeFileName(splash.effect_file, effect_texture, "Effect Tex", "Effect Tex")) return 0;
+	if (!SplashTakeFileName(splash.logo_file, logo_texture, "Logo Tex", "Logo Tex")) return 0;
+	if (!SplashTakeFileName(splash.sound_file, sound, "Sound", "Sound file")) return 0;
 	splash.show_effects = splash.effect_file[0] != 0;
 	splash.play_sound = splash.sound_file[0] != 0;
 	splash.pictures_have_alpha = pictures_have_alpha;
@@ -178,7 +178,7 @@ char SplashSetupPicture(const char* picture, const char* second, const char* sou
 		DebugError(ENG_FUNC, "Parameter error");
 		return 0;
 	}
-	if (!SplashTakeFileName(splash.sound_file, sound, "Sound")) return 0;
+	if (!SplashTakeFileName(splash.sound_file, sound, "Sound", "Sound file")) return 0;
 	splash.play_sound = splash.sound_file[0] != 0;
 	splash.animated.Destroy();
 	// The second name is not needed by the picture reader: a picture file names its own textures.

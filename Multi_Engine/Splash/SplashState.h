@@ -76,7 +76,7 @@ extern SplashModule splash;
 // Places the pictures, the logo text and the effect in the picture area for the window's size.
 void SplashPlace();
 // Copies a file name into the module, refusing one too long or missing: "<what> filename too
-// long (%s)" and "<what> does not exist (%s)". An empty or null name clears it and passes.
-char SplashTakeFileName(char* out, const char* name, const char* what);
+// long (%s)" and "<missing_what> does not exist (%s)". An empty or null name clears it and passes.
+char SplashTakeFileName(char* out, const char* name, const char* what, const char* missing_what);
 
 #endif

@@ -14,3 +14,11 @@ target_sources(tarvo_online PRIVATE
 target_sources(tarvo_game PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/GameSplash.cpp
 )
+
+tarvo_test(online_splash_tests
+  SOURCES tests/Multi_Engine/Splash/SplashTest.cpp
+  LIBS tarvo_online tarvo_gl_test_support
+  LABELS gl)
+if(TARGET gamedata AND TARGET online_splash_tests)
+  add_dependencies(online_splash_tests gamedata)
+endif()

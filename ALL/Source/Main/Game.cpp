@@ -21,6 +21,7 @@
 #include "Multi_Engine/Splash/Splash.h"
 #include "Engine/MWin/MWin.h"
 #include "ALL/MWin/Main/TarvoMWinMain.h"
+#include "ALL/MWin/Control/ControlsCC.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/ChampClass.h"
 #include "ALL/Source/Main/Controls.h"
@@ -191,8 +192,6 @@ char Game::Post3dInitCB()
 	music->Init(1);
 	SetupSplash();
 	PostResolutionChangeCB();
-	// Until the controller-mapping screen exists, every present device drives.
-	input->use_every_device = 1;
 	StartSplash();
 	return 1;
 }
@@ -285,7 +284,8 @@ void Game::TickMWinOffCB()
 		PauseRace();
 		return;
 	}
-	if (!controls->speed_input_used)
+	// Whoever has opened the controller mapping screen knows how to accelerate.
+	if (!controls->speed_input_used && !screens->controls_cc->visited)
 	{
 		if (accelerate_hint_start == 0.0) accelerate_hint_start = eng_main_current_time;
 		else if (eng_main_current_time - accelerate_hint_start > 5.0) ShowInGameMessage(GAME_MESSAGE_ACCELERATE, 1.0f);

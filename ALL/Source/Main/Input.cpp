@@ -14,7 +14,7 @@
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/UsersClass.h"
 
-Input::Input(Game* game_in) : game(game_in), controls(nullptr), num_users(0), use_every_device(0), last_num_users(1)
+Input::Input(Game* game_in) : game(game_in), controls(nullptr), num_users(0), last_num_users(1)
 {
 	DebugAssert(game != nullptr, ENG_FUNC, "No game.");
 	controls = game ? game->controls : nullptr;
@@ -254,7 +254,6 @@ void Input::ApplyConfig(char slot)
 		}
 		else
 			SetDefaultNamesForDevice(d, names);
-		if (use_every_device) a.devices[d].selected = 1;
 		for (int k = 0; k < INPUT_NUM_ACTIONS; k++)
 		{
 			names[k][INPUT_ELEMENT_NAME_SIZE - 1] = 0;
@@ -266,7 +265,13 @@ void Input::ApplyConfig(char slot)
 		if (memcmp(s.primary_device_id, &eng_input_devices[d], INPUT_DEVICE_ID_SIZE) == 0) a.primary_device = d;
 	for (int d = 0; d < count && a.primary_device < 0; d++)
 		if (a.devices[d].selected) a.primary_device = d;
+	char any_selected = 0;
+	for (int d = 0; d < count; d++)
+		if (a.devices[d].selected) any_selected = 1;
 	if (a.primary_device < 0) a.primary_device = 0;
+	// A mapping that names no present device (its controller pulled out, or a file without
+	// entries) must not leave the car undriveable: the primary device stands in.
+	if (!any_selected && count > 0) a.devices[a.primary_device].selected = 1;
 }
 
 void Input::SetSavedSettingsFromCurrentSettings(char slot)

@@ -78,8 +78,6 @@ public:
 	EngInt32 element_actions[INPUT_NUM_PLAYERS][ENG_INPUT_MAX_DEVICES][ENG_INPUT_MAX_ELEMENTS];
 	char filenames[INPUT_NUM_PLAYERS][INPUT_FILENAME_SIZE];
 	char num_users;
-	// Until the controller-mapping screen lets the driver choose, every present device drives.
-	char use_every_device;
 
 	explicit Input(Game* game);
 	~Input();

@@ -13,6 +13,7 @@
 #include "ALL/MWin/Control/CRaceCC.h"
 #include "ALL/MWin/Control/CResCC.h"
 #include "ALL/MWin/Control/CountryCC.h"
+#include "ALL/MWin/Control/ControlsCC.h"
 #include "ALL/MWin/Control/LicenseCC.h"
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/OptionsCC.h"
@@ -53,6 +54,7 @@ TarvoScreens::TarvoScreens(Game* game_in, MWin* mwin) : MWinScreens(mwin, 0), ga
 	c_race_cc = new CRaceCC(this, mwin, game);
 	c_res_cc = new CResCC(this, mwin, game);
 	options_cc = new OptionsCC(this, mwin, game);
+	controls_cc = new ControlsCC(this, mwin, game);
 	about_cc = new AboutCC(this, mwin, game);
 	game_ads_cc = new GameAdsCC(this, mwin, game);
 	qrace_cc = new QRaceCC(this, mwin, game);
@@ -83,6 +85,8 @@ TarvoScreens::~TarvoScreens()
 	c_res_cc = nullptr;
 	delete options_cc;
 	options_cc = nullptr;
+	delete controls_cc;
+	controls_cc = nullptr;
 	delete about_cc;
 	about_cc = nullptr;
 	delete game_ads_cc;
@@ -111,6 +115,7 @@ char TarvoScreens::SetupProgramScreens()
 	if (!AddScreen(C_RACE_SCREEN_ID, c_race_cc)) ok = 0;
 	if (!AddScreen(C_RES_SCREEN_ID, c_res_cc)) ok = 0;
 	if (!AddScreen(OPTIONS_SCREEN_ID, options_cc)) ok = 0;
+	if (!AddScreen(CONTROLS_SCREEN_ID, controls_cc)) ok = 0;
 	if (!AddScreen(ABOUT_SCREEN_ID, about_cc)) ok = 0;
 	if (!AddScreen(GAME_ADS_SCREEN_ID, game_ads_cc)) ok = 0;
 	if (!AddScreen(QUICK_RACE_SCREEN_ID, qrace_cc)) ok = 0;

@@ -14,6 +14,7 @@ class MainCC;
 class AboutCC;
 class GameAdsCC;
 class OptionsCC;
+class ControlsCC;
 class LicenseCC;
 class CLoadCC;
 class CNewCC;
@@ -73,6 +74,7 @@ public:
 	CRaceCC* c_race_cc;
 	CResCC* c_res_cc;
 	OptionsCC* options_cc;
+	ControlsCC* controls_cc;
 	AboutCC* about_cc;
 	GameAdsCC* game_ads_cc;
 	QRaceCC* qrace_cc;

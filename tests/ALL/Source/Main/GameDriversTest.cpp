@@ -767,21 +767,31 @@ int AttachPad()
 	return SDL_JoystickAttachVirtualEx(&desc);
 }
 
-TEST_F(GameDriversTest, AGamePadPluggedInDrivesThePlayersCarWithItsDefaultMapping)
+TEST_F(GameDriversTest, AGamePadDrivesThePlayersCarWithItsDefaultMappingOnceChosen)
 {
 	int index = AttachPad();
 	ASSERT_GE(index, 0) << SDL_GetError();
 	SDL_Joystick* pad = SDL_JoystickOpen(index);
 	ASSERT_NE(pad, nullptr);
-	StartRacing();
-	Car* car = game->car;
-	float heading = car->motion[0].heading;
-	game->Tick();   // the pad joins the devices and, racing, is taken over
+	game->input->Loop();   // the pad joins the devices, not chosen: the keyboard still drives
 	int dev = -1;
 	for (int d = 0; d < EngInputGetNumDevices(); d++)
 		if (std::string(EngInputGetDeviceName(d)).rfind("Tarvo Race Pad", 0) == 0) dev = d;
 	ASSERT_GE(dev, 1);
+	EXPECT_EQ(game->input->applied[0].devices[dev].selected, 0);
+	EXPECT_EQ(game->input->applied[0].devices[0].selected, 1);
+
+	// Chosen as the mapping screen chooses it, the pad alone drives.
+	game->input->applied[0].devices[0].selected = 0;
+	game->input->applied[0].devices[dev].selected = 1;
+	game->input->applied[0].primary_device = dev;
+	game->input->SetSavedSettingsFromCurrentSettings(0);
+	StartRacing();
+	Car* car = game->car;
+	float heading = car->motion[0].heading;
+	game->Tick();
 	EXPECT_TRUE(EngInputIsDeviceAcquired(dev, 0));
+	EXPECT_FALSE(EngInputIsDeviceAcquired(0, 0));
 	EXPECT_EQ(game->input->applied[0].devices[dev].elements[INPUT_ACTION_STEER_AXIS], 0);
 	EXPECT_EQ(game->input->applied[0].devices[dev].elements[INPUT_ACTION_ACCELERATE], 3);
 	EXPECT_EQ(game->input->applied[0].devices[dev].elements[INPUT_ACTION_PAUSE], 12);
@@ -818,11 +828,10 @@ TEST_F(GameDriversTest, AGamePadPluggedInDrivesThePlayersCarWithItsDefaultMappin
 	SDL_JoystickSetVirtualButton(pad, 0, 0);
 	StopRacing();
 
-	// A new driver made while the pad is there drives with it too.
+	// A new driver made while the pad is there races with the keyboard until it chooses the pad.
 	std::filesystem::remove_all(drivers_folder);
-	game->input->applied[0].devices[dev].selected = 0;
 	ASSERT_TRUE(game->LoadOrCreateDriver());
-	EXPECT_EQ(game->input->applied[0].devices[dev].selected, 1);
+	EXPECT_EQ(game->input->applied[0].devices[dev].selected, 0);
 	EXPECT_EQ(game->input->applied[0].devices[0].selected, 1);
 	EXPECT_EQ(ReadFile(DriverFile(game->current_driver->name)).size(), 1168u);
 	EXPECT_TRUE(LogHas("New driver"));

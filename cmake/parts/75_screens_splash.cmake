@@ -22,3 +22,12 @@ tarvo_test(online_splash_tests
 if(TARGET gamedata AND TARGET online_splash_tests)
   add_dependencies(online_splash_tests gamedata)
 endif()
+
+# The splash, the menu pictures and the licence's award pictures in the real game's window.
+tarvo_test(game_splash_window_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/Source/Main/GameSplashWindowTest.cpp
+  LIBS tarvo_game tarvo_gl_test_window
+  LABELS gl)
+if(TARGET gamedata AND TARGET game_splash_window_tests)
+  add_dependencies(game_splash_window_tests gamedata)
+endif()

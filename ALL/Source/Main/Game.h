@@ -88,6 +88,9 @@ public:
 	// The splash has faded out: the driver screen takes over.
 	void AfterIntroCB();
 	static void AfterIntroCB_Static(void* game);
+	// The title pictures before the first menu; without them the driver screen starts at once.
+	void SetupSplash();
+	void StartSplash();
 	// The country prompt: its popup opens the country picker, whose continue stores the choice.
 	void SelectCountryAgainCB();
 	static void SelectCountryAgainCB_Static(MWin* mwin, char result, void* user);
@@ -176,9 +179,6 @@ private:
 	void AskForCountryIfNeeded();
 	// The toolkit's look, popups and the game font's registration, before the device exists.
 	void SetupToolkitSkin();
-	// The title pictures before the first menu; without them the driver screen starts at once.
-	void SetupSplash();
-	void StartSplash();
 };
 
 #endif

@@ -79,6 +79,7 @@ tarvo_fuzz_target(driver_file SOURCES ${TARVO_FUZZ_DIR}/DriverFileFuzz.cpp LIBS 
 tarvo_fuzz_target(controller_file SOURCES ${TARVO_FUZZ_DIR}/ControllerFileFuzz.cpp LIBS tarvo_game)
 tarvo_fuzz_target(ghost_file SOURCES ${TARVO_FUZZ_DIR}/GhostFileFuzz.cpp LIBS tarvo_race_headless)
 tarvo_fuzz_target(champ_record SOURCES ${TARVO_FUZZ_DIR}/ChampRecordFuzz.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/ChampSlotFile.cpp
   LIBS tarvo_game_levels tarvo_game_track eng_foundation)
 tarvo_fuzz_target(track_grid SOURCES ${TARVO_FUZZ_DIR}/TrackGridFuzz.cpp LIBS tarvo_game_track eng_foundation)
 

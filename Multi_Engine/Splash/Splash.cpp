@@ -8,6 +8,7 @@
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngString.h"
+#include "Multi_Engine/Modules/ModulesTextures.h"
 #include "Multi_Engine/Splash/SplashState.h"
 
 SplashModule splash;
@@ -180,6 +181,8 @@ char SplashSetupPicture(const char* picture, const char* second, const char* sou
 	}
 	if (!SplashTakeFileName(splash.sound_file, sound, "Sound", "Sound file")) return 0;
 	splash.play_sound = splash.sound_file[0] != 0;
+	// The picture names its textures as every game's modules do; the game's files stand in.
+	EngPicture_SetTextureFileOverwriteCB(ModulesEngPictureTextureFileOverwriteCB);
 	splash.animated.Destroy();
 	// The second name is not needed by the picture reader: a picture file names its own textures.
 	(void)second;

@@ -31,3 +31,11 @@ tarvo_test(game_splash_window_tests
 if(TARGET gamedata AND TARGET game_splash_window_tests)
   add_dependencies(game_splash_window_tests gamedata)
 endif()
+
+# The modules' texture names for animated pictures (the splash's animated variant uses them).
+target_sources(tarvo_online PRIVATE
+  ${CMAKE_SOURCE_DIR}/Multi_Engine/Modules/ModulesTextures.cpp
+)
+tarvo_test(online_modules_textures_tests
+  SOURCES tests/Multi_Engine/Modules/ModulesTexturesTest.cpp
+  LIBS tarvo_online tarvo_gl_test_support)

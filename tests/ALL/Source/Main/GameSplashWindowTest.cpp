@@ -23,55 +23,26 @@
 #include "ALL/Source/Main/UsersClass.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
+#include "tests/ALL/Source/Main/GameWindowDriving.h"
 #include "tests/Engine/ALL/LogCheck.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
 {
-class GameSplashWindowTest : public ::testing::Test
+class GameSplashWindowTest : public ::testing::Test, protected GameWindowDriving
 {
 protected:
-	static void SetUpTestSuite()
+	static void SetUpTestSuite() { StartGame("splashwin"); }
+	static void TearDownTestSuite() { StopGame(); }
+
+	// A frame a sixtieth of a second of engine clock later.
+	static void NextFrame()
 	{
-		data_folder = GameTestPrepareDataFolder("splashwin");
-		ASSERT_FALSE(data_folder.empty());
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
-		game = program->game;
-		ASSERT_NE(game, nullptr);
+		eng_main_current_time += 1.0 / 60.0;
+		Frame();
 	}
 
-	static void TearDownTestSuite()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
-
-	static void Frame(double seconds = 1.0 / 60.0)
-	{
-		eng_main_current_time += seconds;
-		program->TickCB();
-		program->RenderCB();
-	}
-
-	static void Input(_EngDesktopInputType type, EngInt32 a, EngInt32 b)
-	{
-		EngInputParm1 p1;
-		EngInputParm2 p2;
-		p1.i = a;
-		p2.i = b;
-		program->InputCB(type, p1, p2);
-	}
-
-	static bool OnDriverScreen()
-	{
-		return game->mwin->IsOn() && game->screens->GetCurrentScreen() == USERS_SCREEN_ID;
-	}
+	static bool OnDriverScreen() { return Screen() == "USER"; }
 
 	// A point on the cup of an award place, clear of the licence box's texts.
 	static void CupPixel(MWinButton* place, unsigned char rgba[4])
@@ -84,31 +55,23 @@ protected:
 	static void ToTheMainMenu()
 	{
 		ASSERT_TRUE(GamePassSplash(program));
-		ASSERT_TRUE(game->LoadLastDriver());
-		game->screens->StartScreen(MAIN_SCREEN_ID, -1);
-		Frame();
+		ASSERT_TRUE(game()->LoadLastDriver());
+		game()->screens->StartScreen(MAIN_SCREEN_ID, -1);
+		NextFrame();
 	}
-
-	static Program* program;
-	static Game* game;
-	static std::string data_folder;
 };
-
-Program* GameSplashWindowTest::program = nullptr;
-Game* GameSplashWindowTest::game = nullptr;
-std::string GameSplashWindowTest::data_folder;
 }  // namespace
 
 TEST_F(GameSplashWindowTest, TheTitlePicturesComeFirstAndTheDriverScreenFollowsThem)
 {
 	ASSERT_TRUE(SplashIsOn());
-	EXPECT_FALSE(game->mwin->IsOn());
+	EXPECT_FALSE(game()->mwin->IsOn());
 	double start = eng_main_current_time;
 	double ended = 0;
 	bool text_line = false;
 	for (int frame = 0; frame < 60 * 8 && !ended; frame++)
 	{
-		Frame();
+		NextFrame();
 		double t = eng_main_current_time - start;
 		if (t > 3.0 && t < 3.02)
 		{
@@ -131,35 +94,35 @@ TEST_F(GameSplashWindowTest, TheTitlePicturesComeFirstAndTheDriverScreenFollowsT
 			Input(ENG_DESKTOP_INPUT_KEY_UP, ENG_KEY_RETURN, 0);
 		}
 		if (!SplashIsOn()) ended = t;
-		else EXPECT_FALSE(game->mwin->IsOn());
+		else EXPECT_FALSE(game()->mwin->IsOn());
 	}
 	EXPECT_TRUE(text_line);
 	EXPECT_NEAR(ended, 5.9, 0.1);
 	EXPECT_TRUE(OnDriverScreen());
-	Frame();
+	NextFrame();
 	EXPECT_TRUE(OnDriverScreen());
 }
 
 TEST_F(GameSplashWindowTest, WithoutItsPicturesTheGameGoesStraightToTheDriverScreen)
 {
 	SplashExit();
-	EXPECT_FALSE(game->mwin->IsOn());
+	EXPECT_FALSE(game()->mwin->IsOn());
 	LogCheckClear();
 	EXPECT_EQ(SplashSetup("Splash1.jpg", "Splash2.jpg", "NoSplash3.jpg", "Splash4.jpg", "NormalEffect.bmp", nullptr,
-	                      nullptr, &game->font, 1.0f, 1.5f, nullptr, nullptr, Game::AfterIntroCB_Static, game, 0),
+	                      nullptr, &game()->font, 1.0f, 1.5f, nullptr, nullptr, Game::AfterIntroCB_Static, game(), 0),
 	          0);
 	EXPECT_TRUE(LogCheckHas("Tex 3 does not exist (NoSplash3.jpg)"));
-	game->StartSplash();
+	game()->StartSplash();
 	EXPECT_FALSE(SplashIsOn());
 	EXPECT_TRUE(OnDriverScreen());
-	Frame();
+	NextFrame();
 	EXPECT_TRUE(OnDriverScreen());
 }
 
 TEST_F(GameSplashWindowTest, TheMenuPicturesLoadOnceAndGoOntoPictureButtons)
 {
 	ASSERT_TRUE(GamePassSplash(program));
-	Menus* menus = game->menus;
+	Menus* menus = game()->menus;
 	menus->LoadTrackPics();
 	for (int i = 0; i < MENUS_TRACK_PICS; i++)
 	{
@@ -177,7 +140,7 @@ TEST_F(GameSplashWindowTest, TheMenuPicturesLoadOnceAndGoOntoPictureButtons)
 	menus->LoadWinnerPic(4);
 	menus->LoadWinnerPic(-1);
 
-	MWinButton* button = game->screens->users_cc->New;
+	MWinButton* button = game()->screens->users_cc->New;
 	menus->SetTrackPicToButton(2, nullptr, -1);   // no button: nothing
 	struct Case
 	{
@@ -207,26 +170,26 @@ TEST_F(GameSplashWindowTest, TheMenuPicturesLoadOnceAndGoOntoPictureButtons)
 	for (int i = 0; i < MENUS_WINNER_PICS; i++) EXPECT_FALSE(menus->winner_pics[i].IsOk());
 	menus->SetTrackPicToButton(2, button, -1);
 	EXPECT_EQ(button->PictureExists(), 0);
-	game->screens->ReloadCurrentScreen();
-	Frame();
+	game()->screens->ReloadCurrentScreen();
+	NextFrame();
 }
 
 TEST_F(GameSplashWindowTest, TheLicenceShowsTheWinnerPictureOfEachExpertAward)
 {
 	ToTheMainMenu();
-	UserRecord* driver = game->current_driver;
+	UserRecord* driver = game()->current_driver;
 	int awards[LICENSE_NUM_FORMULAS] = {3, 1, 0, 2};
 	for (int f = 0; f < LICENSE_NUM_FORMULAS; f++) driver->formulas[f].award = awards[f];
-	game->screens->GotoScreen(LICENSE_SCREEN_ID, nullptr);
-	Frame();
-	ASSERT_EQ(game->screens->GetCurrentScreen(), LICENSE_SCREEN_ID);
-	LicenseCC* licence = game->screens->license_cc;
+	game()->screens->GotoScreen(LICENSE_SCREEN_ID, nullptr);
+	NextFrame();
+	ASSERT_EQ(game()->screens->GetCurrentScreen(), LICENSE_SCREEN_ID);
+	LicenseCC* licence = game()->screens->license_cc;
 
 	// First place shows the gold cup, third the bronze one, second the silver one; no award, no picture.
-	EXPECT_TRUE(game->menus->winner_pics[0].IsOk());
-	EXPECT_TRUE(game->menus->winner_pics[1].IsOk());
-	EXPECT_TRUE(game->menus->winner_pics[2].IsOk());
-	EXPECT_FALSE(game->menus->winner_pics[3].IsOk());
+	EXPECT_TRUE(game()->menus->winner_pics[0].IsOk());
+	EXPECT_TRUE(game()->menus->winner_pics[1].IsOk());
+	EXPECT_TRUE(game()->menus->winner_pics[2].IsOk());
+	EXPECT_FALSE(game()->menus->winner_pics[3].IsOk());
 	EXPECT_TRUE(licence->Awards[0]->IsShown());
 	EXPECT_TRUE(licence->Awards[1]->IsShown());
 	EXPECT_FALSE(licence->Awards[2]->IsShown());
@@ -248,7 +211,7 @@ TEST_F(GameSplashWindowTest, TheLicenceShowsTheWinnerPictureOfEachExpertAward)
 
 	// Leaving by MAIN MENU frees them.
 	licence->BackCB();
-	Frame();
-	EXPECT_EQ(game->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
-	for (int i = 0; i < MENUS_WINNER_PICS; i++) EXPECT_FALSE(game->menus->winner_pics[i].IsOk());
+	NextFrame();
+	EXPECT_EQ(game()->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
+	for (int i = 0; i < MENUS_WINNER_PICS; i++) EXPECT_FALSE(game()->menus->winner_pics[i].IsOk());
 }

@@ -35,3 +35,12 @@ tarvo_test(game_ads_window_tests
 if(TARGET gamedata AND TARGET game_ads_window_tests)
   add_dependencies(game_ads_window_tests gamedata)
 endif()
+
+# The world view of the time-trial screen in the real game window, against the stand-in server.
+tarvo_test(game_world_times_window_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/Source/Main/GameWorldTimesWindowTest.cpp
+  LIBS tarvo_game tarvo_gl_test_window
+  LABELS gl)
+if(TARGET gamedata AND TARGET game_world_times_window_tests)
+  add_dependencies(game_world_times_window_tests gamedata)
+endif()

@@ -21,6 +21,7 @@
 #include "Multi_Engine/Splash/Splash.h"
 #include "Engine/MWin/MWin.h"
 #include "ALL/MWin/Main/TarvoMWinMain.h"
+#include "ALL/MWin/Control/TTrialCC.h"
 #include "ALL/MWin/Control/ControlsCC.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/ChampClass.h"
@@ -72,6 +73,8 @@ Game::Game(Program* program_in, const char* name_in, int)
 	music = new Music(this);
 	settings = new SettingsClass(this);
 	times_world = new TimesWorld(this);
+	// The time-trial screen chooses the world list and shows its messages.
+	times_world->SetTrialLink(screens->ttrial_cc);
 }
 
 Game::~Game()

@@ -28,6 +28,14 @@ public:
 	void SetListReply(const std::string& reply) { Get("/list?" + Encode(reply)); }
 	void SetSubmitReply(const std::string& reply) { Get("/submit?" + Encode(reply)); }
 	int Submissions() { return atoi(Get("/submissions").c_str()); }
+	int ListRequestCount()
+	{
+		std::string all = Get("/lists");
+		if (all.empty()) return 0;
+		int lines = 1;
+		for (char c : all) lines += c == '\n';
+		return lines;
+	}
 	// The query of the last list request.
 	std::string LastListQuery()
 	{

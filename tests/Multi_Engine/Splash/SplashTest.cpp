@@ -3,13 +3,18 @@
 // particle effect.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngMain.h"
+#include "Engine/ALL/EngPicture.h"
+#include "Multi_Engine/Modules/ModulesTextures.h"
 #include "Multi_Engine/Splash/Splash.h"
 #include "Multi_Engine/Splash/SplashState.h"
 #include "tests/Engine/ALL/LogCheck.h"
@@ -23,6 +28,11 @@ void CountDone(void* context)
 {
 	done_calls++;
 	done_context = context;
+}
+
+const char* CupForMisc(_ModulesItem item)
+{
+	return item == MODULES_ITEM_MISC ? "Winner0.jpg" : nullptr;
 }
 
 double hold_until = 0;
@@ -327,4 +337,46 @@ TEST_F(SplashTest, TheEffectsPartsCheckTheirArguments)
 	EXPECT_EQ(SplashEffectsCreate(0, 0, &parms, &system), 0);
 	EXPECT_TRUE(LogCheckHas("System already created"));
 	SplashEffectsSetupParameters(100, 1.0f, nullptr, &parms);
+}
+
+TEST_F(SplashTest, TheAnimatedVariantShowsItsPictureWithTheGamesFiles)
+{
+	// A picture naming its texture as the modules do, drawn with the game's gold cup.
+	char folder[] = "/tmp/splashpicXXXXXX";
+	ASSERT_NE(mkdtemp(folder), nullptr);
+	{
+		FILE* stand_in = fopen((std::string(folder) + "/Misc.png").c_str(), "wb");
+		ASSERT_NE(stand_in, nullptr);
+		fclose(stand_in);
+		EngPicture picture;
+		picture.SetPath(folder);
+		ASSERT_EQ(picture.AddTexture(nullptr, "Misc.png"), 1);
+		ASSERT_EQ(picture.AddSet("Cup"), 1);
+		picture.GetStage(picture.GetSet(0), 0)->tex_num = 0;
+		ASSERT_EQ(picture.SaveToFile(folder, "cup", 1), 1);
+	}
+	ModulesSetup(nullptr, CupForMisc);
+	std::string file = std::string(folder) + "/cup.ttx";
+	ASSERT_EQ(SplashSetupPicture(file.c_str(), nullptr, nullptr, nullptr, 1, 1, nullptr, nullptr, CountDone, nullptr), 1);
+	ASSERT_EQ(SplashStart(), 1);
+	TickAt(0.0);
+	TickAt(2.41);
+	TickAt(3.0);
+	Draw();
+	_Dimension a = SplashGetPictureArea();
+	unsigned char cup[4];
+	GLTestWindow::ReadPixel((int)(a.x + a.w / 2), (int)(a.y + a.h / 2), cup);
+	EXPECT_GT(cup[0], 150);
+	EXPECT_GT(cup[0], cup[2] + 80);
+	TickAt(4.42);
+	TickAt(5.93);
+	TickAt(5.95);
+	EXPECT_EQ(done_calls, 1);
+
+	EXPECT_EQ(SplashSetupPicture(nullptr, nullptr, nullptr, nullptr, 1, 1, nullptr, nullptr, CountDone, nullptr), 0);
+	EXPECT_TRUE(LogCheckHas("Parameter error"));
+	ModulesSetup(nullptr, nullptr);
+	EngPicture_SetTextureFileOverwriteCB(nullptr);
+	std::error_code ignored;
+	std::filesystem::remove_all(folder, ignored);
 }

@@ -20,6 +20,7 @@
 #include "ALL/MWin/Control/PauseCC.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/ChampClass.h"
+#include "ALL/Source/Main/Levels.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
@@ -202,6 +203,15 @@ TEST_F(GameChampWindowTest, ANewChampionshipRunsARaceAndMovesOnAStage)
 	EXPECT_STRNE(Results()->FastestText->GetTextP(), "FASTEST LAP 00:00:00 BY NAME");
 	EXPECT_EQ(Champ()->points[0], 0);   // booked only by CONTINUE
 
+	// Of two equal fastest laps the lower car number is named.
+	for (int car = 0; car < CAR_MAX_CARS; car++) game()->car->race[car].best_lap = 9000;
+	game()->car->race[5].best_lap = 5000;
+	game()->car->race[3].best_lap = 5000;
+	game()->screens->ReloadCurrentScreen();
+	std::string fastest = std::string("FASTEST  LAP  00:05:00  BY  ") + game()->levels->GetDriverName(3);
+	EXPECT_STREQ(Results()->FastestText->GetTextP(), fastest.c_str());
+	EXPECT_EQ(ShownPointsSum(), 26);   // a new start of the screen books nothing twice
+
 	Click(Results()->Cont);
 	ASSERT_EQ(Screen(), "CRCE");
 	EXPECT_EQ(Champ()->stage, 1);
@@ -211,6 +221,35 @@ TEST_F(GameChampWindowTest, ANewChampionshipRunsARaceAndMovesOnAStage)
 	std::string file = SlotFile(2);
 	EXPECT_EQ(Bytes(file).size(), (size_t)CHAMP_SLOT_BYTES);
 	EXPECT_EQ(StageInFile(file), 1);
+
+	// Leaving before the last race grants nothing and keeps the stage.
+	game()->current_driver->licence_news = 0;
+	Click(Standings()->Quit);
+	EXPECT_EQ(Screen(), "MAIN");
+	EXPECT_EQ(game()->current_driver->licence_news, 0);
+	EXPECT_EQ(game()->current_driver->formulas[0].have_license[1], 0);
+	EXPECT_EQ(StageInFile(file), 1);
+}
+
+TEST_F(GameChampWindowTest, TheLeaderboardListsMorePointsFirstAndTiesByCarNumber)
+{
+	NewChampionshipInSlot(5);
+	const int points[CHAMP_NUM_CARS] = { 3, 5, 5, 0, 7, 3, 0, 1 };
+	memcpy(Champ()->points, points, sizeof(points));
+	game()->screens->ReloadCurrentScreen();
+	const int order[CHAMP_NUM_CARS] = { 4, 1, 2, 0, 5, 7, 3, 6 };
+	for (int row = 0; row < CHAMP_NUM_CARS; row++)
+	{
+		EXPECT_STREQ(Standings()->Names[row]->GetTextP(), game()->levels->GetDriverName(order[row])) << row;
+		EXPECT_EQ(atoi(Standings()->Pos[row]->GetTextP()), points[order[row]]) << row;
+	}
+	EXPECT_EQ(Standings()->player_row, 3);
+	int position = -1;
+	EXPECT_FALSE(Standings()->ControlSetStartingPoistion(0, &position));   // the first race
+	Champ()->stage = 2;
+	EXPECT_TRUE(Standings()->ControlSetStartingPoistion(4, &position));
+	EXPECT_EQ(position, 7);   // the leader starts last
+	Champ()->stage = 0;
 	Click(Standings()->Quit);
 	EXPECT_EQ(Screen(), "MAIN");
 }

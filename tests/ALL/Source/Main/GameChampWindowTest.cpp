@@ -231,6 +231,26 @@ TEST_F(GameChampWindowTest, ANewChampionshipRunsARaceAndMovesOnAStage)
 	EXPECT_EQ(StageInFile(file), 1);
 }
 
+TEST_F(GameChampWindowTest, ARaceWhoseCarsHaveAllFinishedEndsOnTheResults)
+{
+	NewChampionshipInSlot(6);
+	Click(Standings()->Start);
+	ASSERT_EQ(Screen(), "race");
+	game()->state->StartRace();
+	for (int car = 0; car < CAR_MAX_CARS; car++)
+	{
+		game()->car->race[car].finish_state = CAR_FINISHED_FADING;
+		game()->car->race[car].fade = 0.01f;
+	}
+	Frame();   // the cars fade out and the race is over
+	ASSERT_EQ(Screen(), "CRES");
+	Click(Results()->Cont);
+	EXPECT_EQ(Screen(), "CRCE");
+	EXPECT_EQ(Champ()->stage, 1);
+	Click(Standings()->Quit);
+	EXPECT_EQ(Screen(), "MAIN");
+}
+
 TEST_F(GameChampWindowTest, TheLeaderboardListsMorePointsFirstAndTiesByCarNumber)
 {
 	NewChampionshipInSlot(5);

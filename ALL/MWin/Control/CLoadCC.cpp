@@ -86,15 +86,14 @@ void CLoadCC::StartingCB(void*)
 		NewButtons[slot]->Disable();
 		LoadButtons[slot]->Enable();
 		DeleteButtons[slot]->Enable();
-		int formula, level, stage;
-		memcpy(&formula, slot_record + 4, sizeof(formula));
-		memcpy(&level, slot_record + 8, sizeof(level));
-		memcpy(&stage, slot_record + 12, sizeof(stage));
-		if (stage > CHAMP_NUM_STAGES - 1)
-			Names[slot]->SetTextPrintf("%s - %s - FINISHED", TarvoFormulaName(formula), TarvoLevelName(level));
+		ChampClass listed(m_game);
+		memcpy(listed.GetSlotImage(), slot_record, CHAMP_SLOT_BYTES);
+		const char* formula = TarvoFormulaName(listed.formula);
+		const char* level = TarvoLevelName(listed.level);
+		if (listed.stage > CHAMP_NUM_STAGES - 1)
+			Names[slot]->SetTextPrintf("%s - %s - FINISHED", formula, level);
 		else
-			Names[slot]->SetTextPrintf("%s - %s - STAGE %d", TarvoFormulaName(formula), TarvoLevelName(level),
-			                           stage + 1);
+			Names[slot]->SetTextPrintf("%s - %s - STAGE %d", formula, level, listed.stage + 1);
 	}
 	Quit->SetEscapeButtonForParentWindow();
 }

@@ -7,6 +7,7 @@
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinButton.h"
 #include "Engine/MWin/MWinScreens.h"
+#include "Engine/MWin/MWinTextures.h"
 #include "Multi_Engine/Modules/Country.h"
 
 namespace
@@ -15,6 +16,15 @@ namespace
 const float row_flag_width[] = { 20, 70, 40, 45, 30 };
 const float row_flag_max_height[] = { 20, 35, 40, 22, 30 };
 const float row_flag_extra[] = { -1, 4, 4, 4, 4 };
+
+// The skin's list rows tell the chosen row hardly apart: it is drawn with the button look.
+void HighlightChosenRow(MWinButton* panel, _Dimension* area, _MWinTextureState, int row, void* user)
+{
+	MWin* mwin = (MWin*)user;
+	MWinTextures* textures = mwin ? mwin->GetTextures() : nullptr;
+	if (!textures || !panel || row != panel->PanelGetPos()) return;
+	textures->DrawTextureButton(textures->GetTexButNumFromID("Main"), MWIN_TEXTURE_STATE_ACTIVE, area, nullptr);
+}
 
 int FlagLayout(MWin* mwin)
 {
@@ -29,6 +39,7 @@ void CountryCC::StartingCB(void*)
 	// No row is chosen until the player or the locale chooses one, so the first row can be chosen.
 	Country->PanelAllowNoPos();
 	Country->PanelSetStringsCallback(CountryGetNumCountries(), -1, CountryFillCountryPanel, this);
+	Country->PanelSetPanelItemRenderCB(HighlightChosenRow, m_mwin);
 	int local = CountryGetLocalCountryPos();
 	if (local >= 0)
 	{
@@ -77,6 +88,8 @@ void CountryCC::DrawFlagsBesideRows()
 	const _Dimension* panel = Country->GetActualArea();
 	eng_main_device->CropToAreaRatioed(panel->x - 1.5f * flag_w, panel->y, panel->w + 1.5f * flag_w, panel->h);
 	eng_main_device->EnableBlendingType(0);
+	// Under a popup the list is drawn dimmed: so are its flags.
+	float alpha = m_mwin && m_mwin->PopupIsOn() ? 0.4f : 1.0f;
 	int shown = Country->PanelGetNumDisplayedItems();
 	for (int n = 0; n < shown; n++)
 	{
@@ -87,8 +100,10 @@ void CountryCC::DrawFlagsBesideRows()
 		float extra = row_flag_extra[layout];
 		float flag_h = (row.h < row_flag_max_height[layout] ? row.h : row_flag_max_height[layout]) + extra;
 		float y = row.y + row.h * 0.5f + extra * 0.5f + 0.5f - flag_h * 0.5f;
-		CountryDrawFlag(country, row.x - flag_w - 1.0f, y, flag_w, flag_h);
+		_Dimension flag = { row.x - flag_w - 1.0f, y, flag_w, flag_h };
+		CountryDrawFlagWithTransparency(country, &flag, alpha);
 	}
+	CountryRestoreFlagTexTransparency();
 	eng_main_device->TurnOffCrop();
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -179,27 +180,52 @@ TEST_F(GameCountryWindowTest, OnlyADriverWithoutAKnownCountryIsAsked)
 	memcpy(game()->current_driver->country, "BR", 3);
 }
 
-TEST_F(GameCountryWindowTest, TheFlagsShowBesideTheRows)
+// Draws the menu frame as the game does, with or without the screen's own drawing after the
+// windows, and reads the pixels at the given points before the frame is presented.
+void ReadFrame(bool screen_drawing, const std::vector<std::pair<int, int>>& points, std::vector<int>* sums)
+{
+	sums->clear();
+	ASSERT_TRUE(eng_main_device->BeginRendering());
+	eng_main_device->ClearScreenBuffer();
+	eng_main_device->PrepareFor2DIfNeeded(1);
+	GameWindowDriving::game()->menu_background.Draw();
+	GameWindowDriving::game()->mwin->RenderMain();
+	if (screen_drawing) GameWindowDriving::game()->screens->Render(MWIN_RENDER_STAGE_POST_WINDOWS);
+	for (const auto& p : points)
+	{
+		unsigned char rgba[4];
+		GLTestWindow::ReadPixel(p.first, p.second, rgba);
+		sums->push_back(rgba[0] + rgba[1] + rgba[2]);
+	}
+	eng_main_device->EndRendering();
+}
+
+TEST_F(GameCountryWindowTest, TheFlagsShowBesideTheRowsAndTheChosenRowStandsOut)
 {
 	DismissPrompt();
 	OpenPicker();
 	ASSERT_EQ(Screen(), "mCTY");
-	_Dimension row = Row(0);
-	// A pixel in the middle of the first row's flag, just left of the list.
-	int x = (int)(row.x - 1 - 10), y = (int)(row.y + row.h / 2);
-	unsigned char with_flags[4], without[4];
-	for (int pass = 0; pass < 2; pass++)
-	{
-		ASSERT_TRUE(eng_main_device->BeginRendering());
-		eng_main_device->ClearScreenBuffer();
-		eng_main_device->PrepareFor2DIfNeeded(1);
-		game()->menu_background.Draw();
-		game()->mwin->RenderMain();
-		if (pass == 0) game()->screens->Render(MWIN_RENDER_STAGE_POST_WINDOWS);
-		GLTestWindow::ReadPixel(x, y, pass == 0 ? with_flags : without);
-		eng_main_device->EndRendering();
-	}
-	EXPECT_NE(memcmp(with_flags, without, 3), 0);
+	int start = -1;
+	ASSERT_TRUE(Picker()->Country->PanelGetStartAndEndDisplayPos(&start, nullptr));
+	int chosen = brazil - start, other = chosen + 2;
+	_Dimension row = Row(chosen), other_row = Row(other);
+	// The middle of the chosen row's flag, just left of the list, and a point of each row's
+	// background between the list's edge and its text.
+	std::vector<std::pair<int, int>> points = { { (int)(row.x - 11), (int)(row.y + row.h / 2) },
+		                                        { (int)(row.x + 8), (int)(row.y + row.h / 2) },
+		                                        { (int)(other_row.x + 8), (int)(other_row.y + other_row.h / 2) } };
+	std::vector<int> with, without;
+	ReadFrame(true, points, &with);
+	ReadFrame(false, points, &without);
+	EXPECT_NE(with[0], without[0]);         // the flag
+	EXPECT_GT(with[1], with[2] + 30);       // the chosen row is lighter than the others
+
+	// Under a popup the list is dimmed, and so are its flags.
+	game()->mwin->PopupMessage("A notice");
+	std::vector<int> dimmed;
+	ReadFrame(true, points, &dimmed);
+	EXPECT_LT(dimmed[0], with[0]);
+	game()->mwin->PopupTurnOff();
 }
 
 TEST_F(GameCountryWindowTest, AnUnknownLocaleOpensWithNoRowAndTheFirstRowCanBeChosen)

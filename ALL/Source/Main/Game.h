@@ -155,8 +155,8 @@ public:
 	void SoundHitWall(char car_num) override;
 	void SoundHitCar(char car_num) override;
 
-	// Until the quick-race screens exist, the main menu's QUICK RACE runs a quick race on the
-	// driver's quick-race track with every opponent. Returns SetupRace's result.
+	// A quick race without the menus (the tests' and the frame benchmark's): the driver's
+	// quick-race track and laps, every opponent. Returns SetupRace's result.
 	char StartQuickRace();
 	void RaceInSteps(float frame_seconds);
 	// Until the driver screens exist: loads the driver played last, or creates one named after

@@ -299,3 +299,33 @@ TEST_F(GameCountryWindowTest, BordersSqueezeThePickerFromItsFirstLayout)
 	EXPECT_FLOAT_EQ(Picker()->Country->GetOrigArea()->h, 268.0f);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(GameCountryWindowTest, EachDeviceLayoutBuildsItsOwnVariant)
+{
+	DismissPrompt();
+	struct Case
+	{
+		_EngLayout layout;
+		_Dimension list;
+		const char* note;
+	};
+	const Case cases[] = {
+		{ ENG_LAYOUT_HANDHELD_PORTRAIT, { 90, 40, 550, 350 }, "Your country is used for online scores." },
+		{ ENG_LAYOUT_TABLET_LANDSCAPE, { 145, 50, 380, 330 }, "Your country is used for online scores." },
+		{ ENG_LAYOUT_DESKTOP, { 169.5f, 105, 301, 268 }, "Your country is displayed in network games." },
+	};
+	for (const Case& c : cases)
+	{
+		game()->mwin->SetScreenLayout(c.layout);
+		OpenPicker();
+		const _Dimension* list = Picker()->Country->GetOrigArea();
+		EXPECT_FLOAT_EQ(list->x, c.list.x) << c.layout;
+		EXPECT_FLOAT_EQ(list->y, c.list.y) << c.layout;
+		EXPECT_FLOAT_EQ(list->w, c.list.w) << c.layout;
+		EXPECT_FLOAT_EQ(list->h, c.list.h) << c.layout;
+		EXPECT_STREQ(Picker()->Note->GetTextP(), c.note) << c.layout;
+	}
+}
+}  // namespace

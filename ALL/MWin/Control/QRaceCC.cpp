@@ -94,6 +94,9 @@ void QRaceCC::StoreLapsAndFreePictures()
 void QRaceCC::StartCB()
 {
 	UserRecord* driver = m_game->current_driver;
+	// A driver kept while the test was just passed (the game ended before it was booked) has
+	// passed it: cars only finish for a driver who has.
+	if (driver->driving_test == DRIVER_TEST_JUST_PASSED) driver->driving_test = DRIVER_TEST_PASSED;
 	int chosen[QRACE_NUM_OPPONENTS];
 	int k = 0;
 	for (int i = 0; i < QRACE_NUM_OPPONENTS; i++)

@@ -199,16 +199,16 @@ TEST_F(GameRaceWindowTest, StartingAndFinishingARacePlayAndStopTheEngines)
 
 	game->RaceFinished();
 	for (int c = 0; c < 8; c++) EXPECT_FALSE(game->sound->sounds[SOUND_ENGINE + c]->IsPlaying()) << c;
-	// Without the results screen yet, a finished race goes back to the main menu.
+	// A finished quick race shows its results.
 	EXPECT_TRUE(game->mwin->IsOn());
-	EXPECT_EQ(game->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
+	EXPECT_EQ(game->screens->GetCurrentScreen(), QUICK_RES_SCREEN_ID);
 
 	// Once the menus are on, a late pause or finish changes nothing.
 	LogCheckClear();
 	game->PauseRace();
 	EXPECT_TRUE(LogCheckHas("MWin is on [2]"));
 	EXPECT_FALSE(program->IsExiting());
-	EXPECT_EQ(game->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
+	EXPECT_EQ(game->screens->GetCurrentScreen(), QUICK_RES_SCREEN_ID);
 }
 
 TEST_F(GameRaceWindowTest, MusicVolumeFollowsTheStepAndAFadeToNothingStopsTheSong)
@@ -273,13 +273,13 @@ TEST_F(GameRaceWindowTest, TheAccelerateHintShowsAfterFiveSecondsAndEscapeLeaves
 	EXPECT_EQ(game->message, GAME_MESSAGE_ACCELERATE);
 	EXPECT_FLOAT_EQ(game->message_time, 1.0f);
 
-	// Escape is acted on while racing: without a pause screen it goes back to the main menu.
+	// Escape is acted on while racing: the opponents still race, so the race pauses.
 	eng_key_down[ENG_KEY_ESCAPE] = 2;
 	game->Tick();
 	EXPECT_EQ(eng_key_down[ENG_KEY_ESCAPE], 0);
 	EXPECT_FALSE(program->IsExiting());
 	EXPECT_TRUE(game->mwin->IsOn());
-	EXPECT_EQ(game->screens->GetCurrentScreen(), MAIN_SCREEN_ID);
+	EXPECT_EQ(game->screens->GetCurrentScreen(), PAUSE_SCREEN_ID);
 }
 
 // A stalled frame (a window drag, a swap that blocks) must move the cars as the frames it stood

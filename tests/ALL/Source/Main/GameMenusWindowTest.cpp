@@ -253,10 +253,11 @@ TEST_F(GameMenusWindowTest, MenuCreditsBackQuickRaceAndBackToTheMenu)
 	Click(game->screens->about_cc->Back);
 	EXPECT_EQ(Screen(), "MAIN");
 
-	// Screens not built yet are reported and the menu stays.
-	LogCheckClear();
+	// The maker's other games, and back.
 	Click(Main()->Games);
-	EXPECT_TRUE(LogCheckHas("Screen [GADS] not found."));
+	EXPECT_EQ(Screen(), "GADS");
+	Key(ENG_KEY_ESCAPE);
+	Frame();
 	EXPECT_EQ(Screen(), "MAIN");
 
 	Click(Main()->QuickRace);

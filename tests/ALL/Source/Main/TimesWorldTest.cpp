@@ -21,6 +21,7 @@
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/TimesWorld.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/ALL/Source/Main/WorldTimesTestServer.h"
 #include "tests/support/GLTestWindow.h"
 
@@ -61,6 +62,8 @@ protected:
 		unsetenv("TARVO_SCORES_SERVER");
 		game = program->game;
 		ASSERT_NE(game, nullptr);
+		// The popups need the menus, which come after the title pictures.
+		ASSERT_TRUE(GamePassSplash(program));
 		ASSERT_TRUE(game->LoadLastDriver());
 	}
 

@@ -22,7 +22,6 @@
 #include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/TimesWorld.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
-#include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/ALL/Source/Main/GameWindowDriving.h"
 #include "tests/ALL/Source/Main/WorldTimesTestServer.h"
 #include "tests/support/GLTestWindow.h"
@@ -61,13 +60,9 @@ protected:
 		ASSERT_GT(server->Port(), 0);
 		data_folder = GameTestPrepareDataFolder("worldtimeswin");
 		ASSERT_FALSE(data_folder.empty());
-		setenv("TARVO_SCORES_SERVER", server->Address().c_str(), 1);
 		recorder = new NoticeRecordingProgram();
 		program = recorder;
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
-		unsetenv("TARVO_SCORES_SERVER");
-		ASSERT_TRUE(GamePassSplash(program));
+		ASSERT_TRUE(server->OpenGame(program));
 		ASSERT_TRUE(game()->LoadLastDriver());
 		UserRecord* driver = game()->current_driver;
 		driver->driving_test = DRIVER_TEST_PASSED;

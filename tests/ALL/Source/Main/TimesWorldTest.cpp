@@ -21,7 +21,6 @@
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/TimesWorld.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
-#include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/ALL/Source/Main/WorldTimesTestServer.h"
 #include "tests/support/GLTestWindow.h"
 
@@ -55,15 +54,10 @@ protected:
 		ASSERT_GT(server->Port(), 0);
 		data_folder = GameTestPrepareDataFolder("timesworld");
 		ASSERT_FALSE(data_folder.empty());
-		setenv("TARVO_SCORES_SERVER", server->Address().c_str(), 1);
 		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
-		unsetenv("TARVO_SCORES_SERVER");
-		game = program->game;
-		ASSERT_NE(game, nullptr);
 		// The popups need the menus, which come after the title pictures.
-		ASSERT_TRUE(GamePassSplash(program));
+		ASSERT_TRUE(server->OpenGame(program));
+		game = program->game;
 		ASSERT_TRUE(game->LoadLastDriver());
 	}
 

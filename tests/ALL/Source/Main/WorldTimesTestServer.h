@@ -9,7 +9,10 @@
 #include <string>
 
 #include "Engine/ALL/EngInternet.h"
+#include "ALL/Source/Main/Program.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/Engine/LNX/HttpTestServer.h"
+#include "tests/support/GLTestWindow.h"
 
 class WorldTimesTestServer : public HttpTestServer
 {
@@ -23,6 +26,17 @@ public:
 		       "3590000 0 0 0 17 Fast_Driver IE - 2024-03-05 L\n"
 		       "3580000 0 0 0 18 Slow GB - 2023-12-31 M\n"
 		       "3570000 0 0 0 19 Third US - 2022-01-02 ?\n*\n";
+	}
+
+	// Starts the game in a 640 x 480 window with this server as its world-times server, given as
+	// the environment setting gives it, and waits out the title pictures.
+	bool OpenGame(Program* program)
+	{
+		setenv("TARVO_SCORES_SERVER", Address().c_str(), 1);
+		main_program = program;
+		bool open = GLTestWindow::Open(640, 480, program);
+		unsetenv("TARVO_SCORES_SERVER");
+		return open && program->game && GamePassSplash(program);
 	}
 
 	void SetListReply(const std::string& reply) { Get("/list?" + Encode(reply)); }

@@ -7,7 +7,7 @@
 // A control belongs to one group of one window, which owns it. It reports user actions to its
 // window's screen controller or to its own callback and may be bound to a program variable.
 // Because a callback may close the control's own screen, every caller re-finds the control by its
-// ids afterwards (DoWeStillExist) before touching it again.
+// ids afterwards (DoesButtonStillExist) before touching it again.
 #ifndef MWIN_BUTTON_H
 #define MWIN_BUTTON_H
 

@@ -72,7 +72,7 @@ char MWinColour::HandleMouseButtonPressed(char other_button, char down, char unu
         FillStillExistsCheckInfo(MWIN_EXIST_SLOT_SPARE);
         if (m_bars[i]->HandleMouseButtonPressed(other_button, down, unused))
             handled = 1;
-        if (!DoWeStillExist(MWIN_EXIST_SLOT_SPARE))
+        if (!DoesButtonStillExist(this, MWIN_EXIST_SLOT_SPARE))
             return 1;
     }
     return handled;
@@ -107,7 +107,7 @@ char MWinColour::HandleMouseWheel(int delta)
         FillStillExistsCheckInfo(MWIN_EXIST_SLOT_SPARE);
         if (m_bars[i]->HandleMouseWheel(delta))
             handled = 1;
-        if (!DoWeStillExist(MWIN_EXIST_SLOT_SPARE))
+        if (!DoesButtonStillExist(this, MWIN_EXIST_SLOT_SPARE))
             return 1;
     }
     return handled;

@@ -67,7 +67,7 @@ char MWinFrameButton::CallCloseCallback()
     }
     else if (m_close_plain_cb)
         m_close_plain_cb();
-    return DoWeStillExist(MWIN_EXIST_SLOT_CALLBACK);
+    return DoesButtonStillExist(this, MWIN_EXIST_SLOT_CALLBACK);
 }
 
 void MWinFrameButton::Render()

@@ -109,7 +109,7 @@ char MWinScrollbar::CallBack(char dragging, double value)
 	info.scrollbar_dragging = dragging;
 	info.scrollbar_value = value;
 	CallCallback(&info);
-	return DoWeStillExist(MWIN_EXIST_SLOT_CALLBACK);
+	return DoesButtonStillExist(this, MWIN_EXIST_SLOT_CALLBACK);
 }
 
 void MWinScrollbar::SetPosDouble(double value, char dragging, char always, char call_back)

@@ -145,6 +145,8 @@ char Game::CreateGraphicsCB()
 	EngFontShowCharWarnings(0);
 	if (!TarvoMWinCreateFontApart(0, TARVO_MWIN_FONT_FILE, &font)) return 0;
 	mwin->CreateGraphicsObjects();
+	// The cross-promotion screen's pictures, when it shows.
+	screens->CreateGraphics();
 	if (eng_main_window)
 	{
 		if (mwin->IsOn()) eng_main_window->TurnOnCursor();

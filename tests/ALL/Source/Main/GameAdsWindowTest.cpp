@@ -198,4 +198,20 @@ TEST_F(GameAdsWindowTest, TheDownloadButtonOpensTheProductsPage)
 	EXPECT_EQ(Screen(), "GADS");   // windowed, the game goes on
 	EXPECT_FALSE(program->IsExiting());
 }
+TEST_F(GameAdsWindowTest, ThePicturesComeBackWhenTheDeviceGraphicsAreRebuilt)
+{
+	OpenFromMainMenu();
+	ASSERT_EQ(Title(), "GLIDER POND");
+	// What a switch to full screen or a wake from sleep does to the graphics.
+	program->DestroyGraphicsObjectsCB();
+	EXPECT_FALSE(GameAdsGetAdTex1P()->IsOk());
+	ASSERT_TRUE(program->CreateGraphicsObjectsCB());
+	Frame();
+	EXPECT_EQ(Screen(), "GADS");
+	EXPECT_TRUE(GameAdsGetAdTex1P()->IsOk());
+	EXPECT_TRUE(GameAdsGetAdTex2P()->IsOk());
+	EXPECT_TRUE(Ads()->Pic1->IsShown());
+	Key(ENG_KEY_RIGHT);
+	EXPECT_EQ(Title(), "MOSSWICK GOLF");
+}
 }  // namespace

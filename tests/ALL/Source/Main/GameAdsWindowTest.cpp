@@ -214,4 +214,13 @@ TEST_F(GameAdsWindowTest, ThePicturesComeBackWhenTheDeviceGraphicsAreRebuilt)
 	Key(ENG_KEY_RIGHT);
 	EXPECT_EQ(Title(), "MOSSWICK GOLF");
 }
+TEST_F(GameAdsWindowTest, WithNoProductToShowTheScreenGoesBackAtOnce)
+{
+	GameAdsSetupAdsToBeIncluded();
+	for (int row = 0; row < GAME_ADS_NUM_ADS; row++) GameAdsIncludeAd(row, 0);
+	game()->screens->GotoScreen(GAME_ADS_SCREEN_ID, nullptr);
+	Frame();
+	Frame();
+	EXPECT_EQ(Screen(), "MAIN");
+}
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinButton.h"
+#include "Engine/MWin/MWinWindow.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/TarvoScreens.h"
@@ -83,6 +84,14 @@ struct GameWindowDriving
 	static std::string Screen()
 	{
 		return game()->mwin->IsOn() ? EngGetFourCharIDAsString(game()->screens->GetCurrentScreen()) : "race";
+	}
+
+	// The text of the popup showing, "" without one.
+	static std::string PopupText()
+	{
+		MWinWindow* popup = game()->mwin->PopupIsOn() ? game()->mwin->PopupGetWindow() : nullptr;
+		MWinButton* text = popup ? popup->GetButtonFromID("MSG", 0) : nullptr;
+		return text && text->GetTextP() ? text->GetTextP() : "";
 	}
 
 	// Frames with the window's events, as the main loop runs them, until the screen is the one

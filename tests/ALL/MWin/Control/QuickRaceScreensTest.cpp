@@ -249,7 +249,8 @@ TEST_F(QuickRaceScreensTest, TheFastForwardRacesTheOthersOnTheExactRaceClock)
 	EXPECT_FLOAT_EQ(g->race_step, 1.0f / 60.0f);
 	for (int i = 0; i < SOUND_NUM_SOUNDS; i++)
 	{
-		if (g->sound->sounds[i]) EXPECT_FALSE(g->sound->sounds[i]->IsPlaying()) << i;   // not even the finish
+		if (!g->sound->sounds[i]) continue;
+		EXPECT_FALSE(g->sound->sounds[i]->IsPlaying()) << i;   // not even the finish
 	}
 	uint64_t forwarded[opponents + 1];
 	for (int c = 1; c <= opponents; c++)

@@ -79,6 +79,9 @@ Game::Game(Program* program_in, const char* name_in, int)
 
 Game::~Game()
 {
+	// The toolkit goes last and closes an open popup on its way, which plays a sound: not
+	// through the sound part, gone by then.
+	if (mwin) mwin->SetSoundPlayCallback(nullptr, nullptr);
 	delete times_world;
 	times_world = nullptr;
 	delete settings;

@@ -24,7 +24,7 @@
 #include "ALL/MWin/Control/ControlsCC.h"
 #include "ALL/Source/Main/Input.h"
 #include "ALL/Source/Main/UsersClass.h"
-#include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/ALL/Source/Main/GameTestPad.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/ALL/Source/Main/GameWindowDriving.h"
 #include "tests/support/GLTestWindow.h"
@@ -72,25 +72,12 @@ class ControlsCCTest : public ::testing::Test, protected GameWindowDriving
 protected:
 	static void SetUpTestSuite()
 	{
-		data_folder = GameTestPrepareDataFolder("controls");
-		ASSERT_FALSE(data_folder.empty());
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
-		ASSERT_NE(game(), nullptr);
+		StartGame("controls");
 		ASSERT_TRUE(GamePassSplash(program));
 		ASSERT_TRUE(game()->LoadLastDriver());
 	}
 
-	static void TearDownTestSuite()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
+	static void TearDownTestSuite() { StopGame(); }
 
 	// Every test starts on the screen with the driver's default mapping, opened from the options.
 	void SetUp() override
@@ -138,10 +125,7 @@ protected:
 		return text ? text : "";
 	}
 
-	static std::string data_folder;
 };
-
-std::string ControlsCCTest::data_folder;
 
 TEST_F(ControlsCCTest, TheKeyboardMapsOnlyLeftRightAndAccelerate)
 {
@@ -314,23 +298,12 @@ TEST_F(ControlsCCTest, WithNoDeviceTheChoiceSaysSoAndBackStillSaves)
 	EXPECT_EQ(ReadFile(file).size(), (size_t)INPUT_FILE_SIZE);
 }
 
-// A virtual game pad with 3 axes, 10 buttons and a hat, plugged in for one test and chosen on the
-// screen; pulled out again at the end.
+// A game pad plugged in for one test and chosen on the screen; pulled out again at the end.
 struct ChosenPad
 {
 	ChosenPad()
 	{
-		SDL_VirtualJoystickDesc desc;
-		SDL_zero(desc);
-		desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-		desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-		desc.naxes = 3;
-		desc.nbuttons = 10;
-		desc.nhats = 1;
-		desc.vendor_id = 0x1234;
-		desc.product_id = 0x9abd;
-		desc.name = "Tarvo Mapping Pad";
-		index = SDL_JoystickAttachVirtualEx(&desc);
+		index = GameTestAttachPad("Tarvo Mapping Pad", 0x9abd);
 		if (index >= 0) pad = SDL_JoystickOpen(index);
 		Game* game = GameWindowDriving::game();
 		game->input->Loop();   // the pad joins the devices

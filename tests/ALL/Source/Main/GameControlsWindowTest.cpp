@@ -20,6 +20,7 @@
 #include "Engine/ALL/EngMain.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 #include "ALL/MWin/Control/ControlsCC.h"
+#include "ALL/MWin/Control/CountryCC.h"
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/OptionsCC.h"
 #include "ALL/MWin/Control/UsersCC.h"
@@ -40,35 +41,21 @@ protected:
 		setenv("LANG", "en_GB.UTF-8", 1);
 		unsetenv("LC_ALL");
 		unsetenv("LC_MESSAGES");
-		data_folder = GameTestPrepareDataFolder("controlswin");
-		ASSERT_FALSE(data_folder.empty());
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
-		ASSERT_NE(game(), nullptr);
+		StartGame("controlswin");
 		SDL_SysWMinfo info;
 		SDL_VERSION(&info.version);
 		ASSERT_TRUE(SDL_GetWindowWMInfo(EngWindow_GetSdlWindow(), &info));
 		window_id = (unsigned long)info.info.x11.window;
 	}
 
-	void TearDown() override
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
+	void TearDown() override { StopGame(); }
 
 	// A new driver is asked for a country: the picker opens on the locale's, and Continue takes it.
 	static void AnswerTheCountryPrompt()
 	{
-		for (int i = 0; i < 4 && game()->mwin->PopupIsOn(); i++) Key(ENG_KEY_RETURN);
-		if (Screen() != "mCTY") return;
-		Click(game()->mwin->GetButtonFromIDs("Country", "MainWin", "Continue", 0));
-		for (int i = 0; i < 4 && game()->mwin->PopupIsOn(); i++) Key(ENG_KEY_RETURN);
+		Key(ENG_KEY_RETURN);
+		ASSERT_EQ(Screen(), "mCTY");
+		Click(game()->screens->country_cc->Continue);
 	}
 
 	void Xdotool(const std::string& args)
@@ -77,7 +64,6 @@ protected:
 		ASSERT_EQ(system(command.c_str()), 0) << command;
 	}
 
-	std::string data_folder;
 	unsigned long window_id = 0;
 };
 

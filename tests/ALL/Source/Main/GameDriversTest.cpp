@@ -36,6 +36,7 @@
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/ALL/Source/Main/GameTestPad.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/support/GLTestWindow.h"
 
@@ -751,25 +752,9 @@ TEST_F(GameDriversTest, TheKeyboardDrivesThePlayersCarThroughTheInputPart)
 	EXPECT_EQ(eng_key_down[ENG_KEY_ESCAPE], 0);
 }
 
-// A virtual game pad with 3 axes, 10 buttons and a hat; SDL's index, -1 on failure.
-int AttachPad()
-{
-	SDL_VirtualJoystickDesc desc;
-	SDL_zero(desc);
-	desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-	desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-	desc.naxes = 3;
-	desc.nbuttons = 10;
-	desc.nhats = 1;
-	desc.vendor_id = 0x1234;
-	desc.product_id = 0x9abc;
-	desc.name = "Tarvo Race Pad";
-	return SDL_JoystickAttachVirtualEx(&desc);
-}
-
 TEST_F(GameDriversTest, AGamePadDrivesThePlayersCarWithItsDefaultMappingOnceChosen)
 {
-	int index = AttachPad();
+	int index = GameTestAttachPad("Tarvo Race Pad", 0x9abc);
 	ASSERT_GE(index, 0) << SDL_GetError();
 	SDL_Joystick* pad = SDL_JoystickOpen(index);
 	ASSERT_NE(pad, nullptr);

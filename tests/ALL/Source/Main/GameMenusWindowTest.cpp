@@ -30,33 +30,29 @@
 #include "ALL/Source/Main/TarvoScreens.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
+#include "tests/ALL/Source/Main/GameWindowDriving.h"
 #include "tests/Engine/ALL/LogCheck.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
 {
-class GameMenusWindowTest : public ::testing::Test
+class GameMenusWindowTest : public ::testing::Test, protected GameWindowDriving
 {
 protected:
 	static void SetUpTestSuite()
 	{
-		data_folder = GameTestPrepareDataFolder("menuswin");
-		ASSERT_FALSE(data_folder.empty());
 		// The country picker opens on the country of the messages locale.
 		unsetenv("LC_ALL");
 		setenv("LC_MESSAGES", "en_GB.UTF-8", 1);
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
+		StartGame("menuswin");
 		game = program->game;
-		ASSERT_NE(game, nullptr);
 		// From a fresh data folder the driver screen comes first: a new driver leads to the menu.
 		ASSERT_TRUE(GamePassSplash(program));
 		first_screen = Screen();
 		continue_shown = game->screens->users_cc->Continue->IsShown();
 		other_enabled = game->screens->users_cc->Other->IsEnabled();
 		Click(game->screens->users_cc->New);
-		for (const char* c = "ann"; *c; c++) Input(ENG_DESKTOP_INPUT_KEY_CHAR, *c, 0);
+		Type("ann");
 		Key(ENG_KEY_RETURN);
 		// A new driver has no country: the prompt over the menu leads to the picker.
 		country_prompt = Screen() == "MAIN" && game->mwin->PopupIsOn();
@@ -76,82 +72,17 @@ protected:
 		game->screens->ReloadCurrentScreen();
 	}
 
-	static void TearDownTestSuite()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
-
-	// One pass of the main loop without its events.
-	static void Frame()
-	{
-		program->TickCB();
-		program->RenderCB();
-	}
-
-	static void Input(_EngDesktopInputType type, EngInt32 a, EngInt32 b)
-	{
-		EngInputParm1 p1;
-		EngInputParm2 p2;
-		p1.i = a;
-		p2.i = b;
-		program->InputCB(type, p1, p2);
-	}
-
-	static void MoveTo(float x, float y)
-	{
-		EngInputParm1 p1;
-		EngInputParm2 p2;
-		p1.f = x;
-		p2.f = y;
-		program->InputCB(ENG_DESKTOP_INPUT_MOUSE_MOVE, p1, p2);
-		Frame();
-	}
-
-	// A left click in the middle of a control, in window pixels (the window is 640 x 480).
-	static void Click(MWinButton* button)
-	{
-		ASSERT_NE(button, nullptr);
-		const _Dimension* area = button->GetActualArea();
-		MoveTo(area->x + area->w / 2, area->y + area->h / 2);
-		Input(ENG_DESKTOP_INPUT_MOUSE_BUTTON, 0, 1);
-		Input(ENG_DESKTOP_INPUT_MOUSE_BUTTON, 0, 0);
-		Frame();
-	}
-
-	// A key pressed and let go, with the key state the event pump keeps.
-	static void Key(int key)
-	{
-		eng_key_down[key] = 2;
-		Input(ENG_DESKTOP_INPUT_KEY_DOWN, key, 0);
-		Frame();
-		eng_key_down[key] = 0;
-		Input(ENG_DESKTOP_INPUT_KEY_UP, key, 0);
-		Frame();
-	}
-
-	static std::string Screen()
-	{
-		return game->mwin->IsOn() ? EngGetFourCharIDAsString(game->screens->GetCurrentScreen()) : "race";
-	}
+	static void TearDownTestSuite() { StopGame(); }
 
 	static MainCC* Main() { return game->screens->main_cc; }
 
-	static Program* program;
 	static Game* game;
-	static std::string data_folder;
 	static std::string first_screen;
 	static bool continue_shown, other_enabled, modes_locked, country_prompt;
 	static std::string picker_screen;
 };
 
-Program* GameMenusWindowTest::program = nullptr;
 Game* GameMenusWindowTest::game = nullptr;
-std::string GameMenusWindowTest::data_folder;
 std::string GameMenusWindowTest::first_screen;
 bool GameMenusWindowTest::continue_shown = true;
 bool GameMenusWindowTest::other_enabled = true;

@@ -3,12 +3,14 @@
 // key state the pump keeps, and the current screen's id ("race" while the toolkit is off).
 //
 //   class MyTest : public ::testing::Test, protected GameWindowDriving { ... };
-//   program = new Program(); ... Click(game()->screens->main_cc->Options); EXPECT_EQ(Screen(), "OPTS");
+//   StartGame("mytest"); GamePassSplash(program); ... Click(game()->screens->main_cc->Options);
+//   EXPECT_EQ(Screen(), "OPTS"); ... StopGame();
 #ifndef GAME_WINDOW_DRIVING_H
 #define GAME_WINDOW_DRIVING_H
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Engine/ALL/EngMain.h"
@@ -20,13 +22,37 @@
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/TarvoScreens.h"
+#include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/support/GLTestWindow.h"
 
 struct GameWindowDriving
 {
 	static inline Program* program = nullptr;
+	static inline std::string data_folder;
 
 	static Game* game() { return program ? program->game : nullptr; }
+
+	// The real game in a 640 x 480 window, with a data folder of its own named from prefix.
+	static void StartGame(const char* prefix)
+	{
+		data_folder = GameTestPrepareDataFolder(prefix);
+		ASSERT_FALSE(data_folder.empty());
+		program = new Program();
+		main_program = program;
+		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
+		ASSERT_NE(game(), nullptr);
+	}
+
+	// Ends the game as its window closes and removes its data folder.
+	static void StopGame()
+	{
+		GLTestWindow::Close();
+		main_program = nullptr;
+		delete program;
+		program = nullptr;
+		std::error_code ignored;
+		std::filesystem::remove_all(data_folder, ignored);
+	}
 
 	// One pass of the main loop without its events.
 	static void Frame()

@@ -4,7 +4,6 @@
 // reset.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string.h>
 #include <string>
 
@@ -20,10 +19,8 @@
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/UsersClass.h"
-#include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/ALL/Source/Main/GameWindowRacer.h"
-#include "tests/support/GLTestWindow.h"
 
 namespace
 {
@@ -32,26 +29,13 @@ class TTrialCCTest : public ::testing::Test, protected GameWindowRacer
 protected:
 	static void SetUpTestSuite()
 	{
-		data_folder = GameTestPrepareDataFolder("ttrialcc");
-		ASSERT_FALSE(data_folder.empty());
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
-		ASSERT_NE(game(), nullptr);
+		StartGame("ttrialcc");
 		eng_main_current_time = 1000.0;
 		ASSERT_TRUE(GamePassSplash(program));
 		ASSERT_EQ(Screen(), "USER");
 	}
 
-	static void TearDownTestSuite()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
+	static void TearDownTestSuite() { StopGame(); }
 
 	// Each test starts on the screen with a driver who has passed the test, on FORMULA 4, TRACK 2,
 	// one lap, the local all-time table shown and an empty table.
@@ -125,11 +109,7 @@ protected:
 		}
 		return 0;
 	}
-
-	static std::string data_folder;
 };
-
-std::string TTrialCCTest::data_folder;
 
 TEST_F(TTrialCCTest, AFinishedRunGoesIntoTheLocalTableInTimeOrder)
 {

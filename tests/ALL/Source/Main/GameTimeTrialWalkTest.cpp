@@ -5,7 +5,6 @@
 // back to the screen with the run at the top of the local times and offered for the world times.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "Engine/MWin/MWinTabPanel.h"
@@ -15,35 +14,16 @@
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/TTrialCC.h"
 #include "ALL/Source/Main/StateClass.h"
-#include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/ALL/Source/Main/GameWindowRacer.h"
-#include "tests/support/GLTestWindow.h"
 
 namespace
 {
 class GameTimeTrialWalkTest : public ::testing::Test, protected GameWindowRacer
 {
 protected:
-	static void SetUpTestSuite()
-	{
-		data_folder = GameTestPrepareDataFolder("ttrialwalk");
-		ASSERT_FALSE(data_folder.empty());
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
-		ASSERT_NE(game(), nullptr);
-	}
-
-	static void TearDownTestSuite()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
+	static void SetUpTestSuite() { StartGame("ttrialwalk"); }
+	static void TearDownTestSuite() { StopGame(); }
 
 	static MainCC* Main() { return game()->screens->main_cc; }
 
@@ -66,11 +46,7 @@ protected:
 		game()->car->parms[0].look_ahead_factor = 1.0f;
 		game()->car->parms[0].angle_field = 0;
 	}
-
-	static std::string data_folder;
 };
-
-std::string GameTimeTrialWalkTest::data_folder;
 
 TEST_F(GameTimeTrialWalkTest, ANewDriverPassesTheDrivingTestThenRacesATimeTrial)
 {

@@ -2,7 +2,6 @@
 // does in a quick race, the fast-forward's race clock and the pause that does not count.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <stdlib.h>
 #include <string.h>
 #include <string>
@@ -16,9 +15,7 @@
 #include "ALL/Source/Main/Menus.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
-#include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/ALL/Source/Main/GameWindowRacer.h"
-#include "tests/support/GLTestWindow.h"
 
 namespace
 {
@@ -49,24 +46,11 @@ class QuickRaceScreensTest : public ::testing::Test, protected GameWindowRacer
 protected:
 	static void SetUpTestSuite()
 	{
-		data_folder = GameTestPrepareDataFolder("quickscreens");
-		ASSERT_FALSE(data_folder.empty());
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
-		ASSERT_NE(game(), nullptr);
+		StartGame("quickscreens");
 		LoadRacer("QUICK", 1);
 	}
 
-	static void TearDownTestSuite()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
+	static void TearDownTestSuite() { StopGame(); }
 
 	void SetUp() override
 	{
@@ -91,11 +75,7 @@ protected:
 	}
 
 	static QResCC* Results() { return game()->screens->qres_cc; }
-
-	static std::string data_folder;
 };
-
-std::string QuickRaceScreensTest::data_folder;
 
 TEST_F(QuickRaceScreensTest, TheSetUpSelectsTheDriversLapsAndKeepsAnUnknownValuesChoice)
 {

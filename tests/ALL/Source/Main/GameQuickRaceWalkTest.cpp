@@ -4,7 +4,6 @@
 // set-up. The game clock is the test's: every frame moves it on by 1/60 s.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string.h>
 #include <string>
 #include <vector>
@@ -17,9 +16,7 @@
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Levels.h"
 #include "ALL/Source/Main/StateClass.h"
-#include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/ALL/Source/Main/GameWindowRacer.h"
-#include "tests/support/GLTestWindow.h"
 
 namespace
 {
@@ -28,29 +25,12 @@ class GameQuickRaceWalkTest : public ::testing::Test, protected GameWindowRacer
 protected:
 	static void SetUpTestSuite()
 	{
-		data_folder = GameTestPrepareDataFolder("quickwalk");
-		ASSERT_FALSE(data_folder.empty());
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
-		ASSERT_NE(game(), nullptr);
+		StartGame("quickwalk");
 		LoadRacer("RACER", 1);
 	}
 
-	static void TearDownTestSuite()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
-
-	static std::string data_folder;
+	static void TearDownTestSuite() { StopGame(); }
 };
-
-std::string GameQuickRaceWalkTest::data_folder;
 
 TEST_F(GameQuickRaceWalkTest, SetUpRaceWithCountdownPauseOptionsResumeFinishResultsAndBack)
 {

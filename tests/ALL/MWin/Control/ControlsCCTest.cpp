@@ -372,21 +372,25 @@ TEST_F(ControlsCCTest, WithTheChosenPadPulledOutTheKeyboardDrivesAgain)
 	EXPECT_EQ(Mapping(0).elements[INPUT_ACTION_LEFT], ENG_KEY_LEFT);
 }
 
+// Clicks a mapping button of the chosen pad, the player working the pad while the capture waits.
+void CaptureFromPad(MWinButton* button, std::function<void(SDL_Joystick*)> act, ChosenPad& chosen)
+{
+	SDL_Joystick* pad = chosen.pad;
+	Later player(0.3, [pad, act] { act(pad); });
+	GameWindowDriving::Click(button);
+}
+
 TEST_F(ControlsCCTest, ASmallNudgeOfAPadAxisDoesNotEndTheCaptureButAFullMoveDoes)
 {
 	ChosenPad chosen;
 	ASSERT_TRUE(chosen.Ready());
 	int dev = chosen.dev;
-	SDL_Joystick* pad = chosen.pad;
 	ControlsCC* c = Controls();
-	{
-		Later player(0.3, [pad] {
-			SDL_JoystickSetVirtualAxis(pad, 2, 12000);   // about 1100 of 3000: not taken
-			std::this_thread::sleep_for(std::chrono::milliseconds(300));
-			SDL_JoystickSetVirtualAxis(pad, 1, 32767);
-		});
-		Click(c->LeftRightAxis);
-	}
+	CaptureFromPad(c->LeftRightAxis, [](SDL_Joystick* pad) {
+		SDL_JoystickSetVirtualAxis(pad, 2, 12000);   // about 1100 of 3000: not taken
+		std::this_thread::sleep_for(std::chrono::milliseconds(300));
+		SDL_JoystickSetVirtualAxis(pad, 1, 32767);
+	}, chosen);
 	EXPECT_EQ(Mapping(dev).elements[INPUT_ACTION_STEER_AXIS], EngInputGetJoystickAxisElementNum(dev, 1));
 	EXPECT_EQ(Text(c->LeftRightAxis), EngInputGetJoystickAxisElementName(dev, 1));
 	// The axis that worked the menus is free now.
@@ -394,36 +398,43 @@ TEST_F(ControlsCCTest, ASmallNudgeOfAPadAxisDoesNotEndTheCaptureButAFullMoveDoes
 	EXPECT_FALSE(game()->mwin->PopupIsOn());
 }
 
-TEST_F(ControlsCCTest, APadButtonWhereAnAxisIsExpectedIsTheWrongType)
+// A pad button: where an axis is expected it is the wrong type; where a button is, it is taken.
+TEST_F(ControlsCCTest, APadButtonIsTakenOnlyWhereAButtonIsExpected)
 {
 	ChosenPad chosen;
 	ASSERT_TRUE(chosen.Ready());
 	int dev = chosen.dev;
-	SDL_Joystick* pad = chosen.pad;
 	ControlsCC* c = Controls();
-	{
-		Later player(0.3, [pad] { SDL_JoystickSetVirtualButton(pad, 3, 1); });
-		Click(c->AccelAxis);
-	}
+	CaptureFromPad(c->AccelAxis, [](SDL_Joystick* pad) { SDL_JoystickSetVirtualButton(pad, 3, 1); }, chosen);
 	EXPECT_STREQ(PopupTitle(), "WRONG CONTROL TYPE");
 	EXPECT_STREQ(PopupText(), "EXPECTING AN AXIS CONTROL, BUT GOT A BUTTON OR KEY.");
 	EXPECT_EQ(Mapping(dev).elements[INPUT_ACTION_ACCELERATE_AXIS], -1);
 	EXPECT_EQ(Text(c->AccelAxis), "");
+	Key(ENG_KEY_RETURN);   // the popup closes
+
+	CaptureFromPad(c->Accel, [](SDL_Joystick* pad) { SDL_JoystickSetVirtualButton(pad, 5, 1); }, chosen);
+	const char* button5 = EngInputGetJoystickButtonElementName(dev, 5);
+	EXPECT_EQ(Text(c->Accel), button5);
+	EXPECT_EQ(Mapping(dev).elements[INPUT_ACTION_ACCELERATE], EngInputGetElementNumFromName(dev, button5));
+	EXPECT_FALSE(game()->mwin->PopupIsOn());
 }
 
-TEST_F(ControlsCCTest, APadButtonIsTakenWhenPressed)
+// Quitting with a popup open (here the wrong-type one, the pointer on a control): the toolkit
+// closes it after the sound part is gone, and must not play its sound through it.
+TEST_F(ControlsCCTest, TheGameEndsCleanlyWithAPopupOpen)
 {
-	ChosenPad chosen;
-	ASSERT_TRUE(chosen.Ready());
-	int dev = chosen.dev;
-	SDL_Joystick* pad = chosen.pad;
-	ControlsCC* c = Controls();
 	{
-		Later player(0.3, [pad] { SDL_JoystickSetVirtualButton(pad, 5, 1); });
-		Click(c->Accel);
+		ChosenPad chosen;
+		ASSERT_TRUE(chosen.Ready());
+		CaptureFromPad(Controls()->AccelAxis, [](SDL_Joystick* pad) { SDL_JoystickSetVirtualButton(pad, 3, 1); },
+		               chosen);
 	}
-	EXPECT_EQ(Text(c->Accel), EngInputGetJoystickButtonElementName(dev, 5));
-	EXPECT_EQ(Mapping(dev).elements[INPUT_ACTION_ACCELERATE], EngInputGetElementNumFromName(dev, EngInputGetJoystickButtonElementName(dev, 5)));
-	EXPECT_FALSE(game()->mwin->PopupIsOn());
+	ASSERT_TRUE(game()->mwin->PopupIsOn());
+	std::string base = std::filesystem::path(data_folder).parent_path().string();
+	StopGame();   // under the address checker a sound played through the freed part would end here
+	setenv("XDG_DATA_HOME", base.c_str(), 1);
+	StartGame("controls");
+	ASSERT_TRUE(GamePassSplash(program));
+	ASSERT_TRUE(game()->LoadLastDriver());
 }
 }  // namespace

@@ -22,8 +22,12 @@
 #include "Engine/MWin/MWinPopupState.h"
 #include "Engine/MWin/MWinWindow.h"
 #include "ALL/MWin/Control/ControlsCC.h"
+#include "ALL/Source/Main/Levels.h"
+#include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Input.h"
 #include "ALL/Source/Main/UsersClass.h"
+#include "ALL/Source/Main/StateClass.h"
+#include "ALL/Source/Main/Sound.h"
 #include "tests/ALL/Source/Main/GameTestPad.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/ALL/Source/Main/GameWindowDriving.h"
@@ -417,6 +421,35 @@ TEST_F(ControlsCCTest, APadButtonIsTakenOnlyWhereAButtonIsExpected)
 	EXPECT_EQ(Text(c->Accel), button5);
 	EXPECT_EQ(Mapping(dev).elements[INPUT_ACTION_ACCELERATE], EngInputGetElementNumFromName(dev, button5));
 	EXPECT_FALSE(game()->mwin->PopupIsOn());
+}
+
+// The race reminds a player who has not accelerated yet how to, unless the player has been on
+// this screen in this run of the game.
+TEST_F(ControlsCCTest, AfterTheScreenTheRaceGivesNoAccelerateHint)
+{
+	Game* g = game();
+	auto race_for = [g](double seconds) {
+		g->message = 0;
+		g->levels->SetupRaceOpponents(CAR_MAX_CARS - 1, 0, 1, 2, 3, 4, 5, 6);
+		ASSERT_TRUE(g->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));
+		g->StartRace(1);
+		g->state->StartRace();
+		for (double t = 0; t < seconds; t += 1.0 / 60.0)
+		{
+			eng_main_current_time += 1.0 / 60.0;
+			g->Tick();
+		}
+		eng_key_down[ENG_KEY_ESCAPE] = 2;   // paused: the menus come back
+		g->Tick();
+		g->sound->StopCarEngines();
+	};
+	Controls()->visited = 0;
+	race_for(6.0);
+	EXPECT_EQ(g->message, GAME_MESSAGE_ACCELERATE);
+	Controls()->visited = 1;
+	race_for(6.0);
+	EXPECT_EQ(g->message, 0);
+	EXPECT_TRUE(g->mwin->IsOn());
 }
 
 // Quitting with a popup open (here the wrong-type one, the pointer on a control): the toolkit

@@ -102,11 +102,14 @@ protected:
 	// Frames 0.1 s of engine clock apart, the downloads running in real time beside them, until
 	// done() or about ten seconds; the texts UPDATE showed on the way are kept.
 	template <typename Done>
-	static bool TickUntil(Done done, std::vector<std::string>* update_texts = nullptr)
+	// Frames of a tenth of a second of engine clock; with `real_clock` the clock follows the real
+	// one instead, as in the game's own loop (the download client also reads the real clock).
+	static bool TickUntil(Done done, std::vector<std::string>* update_texts = nullptr, bool real_clock = false)
 	{
 		for (int i = 0; i < 500; i++)
 		{
-			eng_main_current_time += 0.1;
+			if (real_clock) EngMainUpdateCurrentTime();
+			else eng_main_current_time += 0.1;
 			Frame();
 			if (update_texts && (update_texts->empty() || update_texts->back() != UpdateText()))
 				update_texts->push_back(UpdateText());
@@ -176,13 +179,14 @@ TEST_F(GameWorldTimesWindowTest, AStoppedServerShowsTheFailureForThreeSeconds)
 {
 	ScoresMainSetServerAddress(("http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort())).c_str());
 	OpenTimes(TTRIAL_TIMES_WORLD);
-	ASSERT_TRUE(TickUntil([] { return UpdateText() == "FAILED"; }));
+	ASSERT_TRUE(TickUntil([] { return UpdateText() == "FAILED"; }, nullptr, true));
 	EXPECT_FALSE(Trial()->TimesUpdate->IsEnabled());
-	double failed_at = eng_main_current_time;
-	ASSERT_TRUE(TickUntil([] { return UpdateText() == "UPDATE"; }));
-	// The download client keeps the engine clock on the real one: about three seconds.
-	EXPECT_GT(eng_main_current_time - failed_at, 2.5);
-	EXPECT_LT(eng_main_current_time - failed_at, 4.5);
+	double failed_at = Trial()->failure_time;
+	ASSERT_NE(failed_at, 0.0);
+	ASSERT_TRUE(TickUntil([] { return UpdateText() == "UPDATE"; }, nullptr, true));
+	// Never before three seconds; the upper bound only catches a failure that never goes.
+	EXPECT_GT(eng_main_current_time - failed_at, 3.0);
+	EXPECT_LT(eng_main_current_time - failed_at, 8.0);
 	EXPECT_TRUE(Trial()->TimesUpdate->IsEnabled());
 	EXPECT_EQ(Trial()->num_world_times, 0);
 	ScoresMainSetServerAddress(server->Address().c_str());

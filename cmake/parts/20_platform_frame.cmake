@@ -78,6 +78,7 @@ if(TARVO_TESTS)
             ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLDepthBufferTest.cpp
             ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngScreenCacheTest.cpp
             ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngCopyProgramGLTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngOffscreenBufferTest.cpp
     LIBS tarvo_gl_test_support PkgConfig::GLU LABELS gl)
   tarvo_test(platform_frame_unit_tests
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngWindowVarsTest.cpp

@@ -145,10 +145,28 @@ char EngDeviceGL::CreateOffscreenBuffer_LNX(int width, int height, int samples)
   m_fbo_height = height;
   glGenFramebuffers(1, &m_fbo);
   glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-  glGenRenderbuffers(1, &m_fbo_colour);
-  glBindRenderbuffer(GL_RENDERBUFFER, m_fbo_colour);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_fbo_colour);
+  if (samples > 0)
+  {
+    glGenRenderbuffers(1, &m_fbo_colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_fbo_colour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_fbo_colour);
+  }
+  else
+  {
+    // A texture in the window's BGRA order, where the software renderer's fast paths draw (they
+    // serve BGRA buffers only). The unsized GL_RGBA lets Mesa keep the order given; a sized
+    // GL_RGBA8 texture or renderbuffer is always stored as RGBA.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGenTextures(1, &m_fbo_colour_texture);
+    glBindTexture(GL_TEXTURE_2D, m_fbo_colour_texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, (GLuint)bound);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_fbo_colour_texture, 0);
+  }
   if (EngWindowIsDepthBufferAskedFor())
   {
     glGenRenderbuffers(1, &m_fbo_depth);
@@ -187,11 +205,13 @@ void EngDeviceGL::DestroyOffscreenBuffer_LNX()
     glDeleteFramebuffers(1, &m_resolve_fbo);
   if (m_fbo_colour)
     glDeleteRenderbuffers(1, &m_fbo_colour);
+  if (m_fbo_colour_texture)
+    glDeleteTextures(1, &m_fbo_colour_texture);
   if (m_fbo_depth)
     glDeleteRenderbuffers(1, &m_fbo_depth);
   if (m_fbo)
     glDeleteFramebuffers(1, &m_fbo);
-  m_fbo = m_fbo_colour = m_fbo_depth = m_resolve_fbo = m_resolve_colour = 0;
+  m_fbo = m_fbo_colour = m_fbo_colour_texture = m_fbo_depth = m_resolve_fbo = m_resolve_colour = 0;
 }
 
 void EngDeviceGL::SwapWindow_LNX()

@@ -84,7 +84,8 @@ GLuint BuildProgram()
     glUniform1i(glGetUniformLocation(program, "picture"), 0);
     glUseProgram((GLuint)previous_program);
   }
-  glGetError();   // a refused build leaves the fixed-function path, not an error for the next caller
+  if (!program)
+    glGetError();   // a refused build leaves the fixed-function path, not an error for the next caller
   return program;
 }
 }  // namespace

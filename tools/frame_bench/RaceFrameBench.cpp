@@ -104,11 +104,11 @@ int main(int argc, char** argv)
 	if (EngMain_CreateMainWindowAndDevice_LNX() < 1) return 1;
 	EngProgram* program = eng_main_program;
 	// The game opens on its menus: the driver played last (or a new one) goes on to the main
-	// menu, or races its quick race.
+	// menu (straight there, past any prompt a new driver gets first), or races its quick race.
 	Game* game = static_cast<Program*>(program)->game;
 	if (!game || !game->LoadLastDriver()) return 1;
 	if (menus)
-		game->AfterUserLoaded();
+		game->screens->StartOrGotoScreen(MAIN_SCREEN_ID);
 	else if (!game->StartQuickRace())
 		return 1;
 	for (int i = 0; i < kWarmUpFrames && !program->IsExiting(); i++) program->DoConstantFrameRateTick();

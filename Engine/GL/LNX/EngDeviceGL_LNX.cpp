@@ -50,12 +50,20 @@ char EngDeviceGL::SetupContext_LNX()
       return 0;
     }
 
-    // A context without the samples asked for counts as a refused pixel format.
+    // A context without the samples asked for counts as a refused pixel format. Scaled full
+    // screen keeps its samples in the off-screen buffer instead: its window must have none, as
+    // the scaled copy cannot go into a multisampled window.
+    int drawable_w = 0, drawable_h = 0;
+    SDL_GL_GetDrawableSize(window, &drawable_w, &drawable_h);
+    char scaled = full_screen && (drawable_w != eng_main_window_width || drawable_h != eng_main_window_height);
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    if (eng_main_window_aa > 0 && samples < eng_main_window_aa)
+    if (scaled ? samples > 0 : (eng_main_window_aa > 0 && samples < eng_main_window_aa))
     {
-      DebugErrorAlt(ENG_FUNC, "GetPixelFormat() failed: %d samples instead of %d", samples, eng_main_window_aa);
+      if (scaled)
+        DebugErrorAlt(ENG_FUNC, "GetPixelFormat() failed: %d samples on a scaled full-screen window", samples);
+      else
+        DebugErrorAlt(ENG_FUNC, "GetPixelFormat() failed: %d samples instead of %d", samples, eng_main_window_aa);
       DestroyContext_LNX();
       if (!full_screen)
         return 0;
@@ -74,9 +82,7 @@ char EngDeviceGL::SetupContext_LNX()
     }
 
     MiscInitGlew();
-    int drawable_w = 0, drawable_h = 0;
-    SDL_GL_GetDrawableSize(window, &drawable_w, &drawable_h);
-    if (full_screen && (drawable_w != eng_main_window_width || drawable_h != eng_main_window_height))
+    if (scaled)
     {
       if (!CreateOffscreenBuffer_LNX(eng_main_window_width, eng_main_window_height, eng_main_window_aa))
       {

@@ -251,7 +251,7 @@ private:
   // single-sampled, else a renderbuffer) and depth storage, and a plain copy target when the
   // buffer is multisampled.
   unsigned int m_fbo, m_fbo_colour, m_fbo_colour_texture, m_fbo_depth;
-  unsigned int m_resolve_fbo, m_resolve_colour;
+  unsigned int m_resolve_fbo, m_resolve_colour_texture;
   int m_fbo_width, m_fbo_height;
 };
 

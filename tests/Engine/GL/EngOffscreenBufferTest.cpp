@@ -6,7 +6,6 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "Engine/ALL/EngDevice.h"
@@ -140,7 +139,7 @@ TEST(EngOffscreenBufferTest, AMultisampledBufferIsPresentedLikeASingleSampledOne
   // The box, scaled to the screen, lands where it does without anti-aliasing.
   size_t differing = 0;
   for (size_t i = 0; i < plain.size(); i++)
-    if (std::abs((int)plain[i] - (int)msaa[i]) > 2)
+    if (plain[i] != msaa[i])
       differing++;
   EXPECT_EQ(differing, 0u);
   // And it is really there: green in the box's middle, blue in a corner.

@@ -29,8 +29,8 @@ EngDeviceGL::EngDeviceGL(EngDevice* owner)
   m_owner = owner;
   m_pixel_format = nullptr;
   m_context = nullptr;
-  m_fbo = m_fbo_colour = m_fbo_depth = 0;
-  m_resolve_fbo = m_resolve_colour = 0;
+  m_fbo = m_fbo_colour = m_fbo_colour_texture = m_fbo_depth = 0;
+  m_resolve_fbo = m_resolve_colour_texture = 0;
   m_fbo_width = m_fbo_height = 0;
   m_gl_version = 1.0f;
   MiscInitVars();

@@ -247,10 +247,11 @@ private:
   char m_pow2_textures_needed;
   EngMatrix m_perspective, m_view, m_projection, m_saved_projection;
 
-  // Off-screen buffer of the full-screen mode: framebuffer, colour and depth storage, and a
-  // plain copy target when the buffer is multisampled.
-  unsigned int m_fbo, m_fbo_colour, m_fbo_depth;
-  unsigned int m_resolve_fbo, m_resolve_colour;
+  // Off-screen buffer of the full-screen mode: framebuffer, colour storage (a texture when
+  // single-sampled, else a renderbuffer) and depth storage, and a plain copy target when the
+  // buffer is multisampled.
+  unsigned int m_fbo, m_fbo_colour, m_fbo_colour_texture, m_fbo_depth;
+  unsigned int m_resolve_fbo, m_resolve_colour_texture;
   int m_fbo_width, m_fbo_height;
 };
 

@@ -1,13 +1,17 @@
 // The screen cache on OpenGL: a framebuffer object whose colour buffer is a texture of the
 // drawing buffer's size, filled with a same-size blit and put back as one unscaled,
 // nearest-texel, texture-only quad. The quad is drawn by the renderer's own threads (a blit back
-// would be copied on the game's thread) and is the plain copy a software renderer does fastest.
+// would be copied on the game's thread) and is the plain copy a software renderer does fastest:
+// the texture is kept in the window's BGRA order, the quad is one screen-aligned rectangle (a
+// fan, which llvmpipe takes as a rectangle, where a strip stays two triangles) and it is drawn by
+// the texture-only copy program where the context has one.
 #include "Engine/ALL/EngScreenCache.h"
 
 #include <GL/glew.h>
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngWindow.h"
+#include "Engine/GL/EngCopyProgramGL.h"
 #include "Engine/GL/EngDeviceGL.h"
 
 EngScreenCache::EngScreenCache()
@@ -77,8 +81,10 @@ char EngScreenCache::MakeBuffer(int width, int height)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // BGRA, the window's own order: the copies are plain memory copies.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  // BGRA, the window's own order: the copies are plain memory copies. The internal format is the
+  // unsized GL_RGBA (eight bits a channel here), which lets Mesa keep the order given; a sized
+  // GL_RGBA8 is always stored as RGBA, off the fast path.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
   glBindTexture(GL_TEXTURE_2D, (GLuint)texture);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colour, 0);
   char complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -146,15 +152,18 @@ char EngScreenCache::Draw(int key)
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, m_colour);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  static const float verts[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
-  static const float coords[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+  static const float verts[8] = {-1, -1, 1, -1, 1, 1, -1, 1};
+  static const float coords[8] = {0, 0, 1, 0, 1, 1, 0, 1};
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_NORMAL_ARRAY);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   glVertexPointer(2, GL_FLOAT, 0, verts);
   glTexCoordPointer(2, GL_FLOAT, 0, coords);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  char program = EngCopyProgramGL_Use();
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  if (program)
+    EngCopyProgramGL_Done();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);

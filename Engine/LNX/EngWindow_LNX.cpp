@@ -261,6 +261,14 @@ static void EngWindowSetGLAttributes(int samples, char double_buffer)
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
 
+char EngWindowFullScreenIsScaled_LNX(int width, int height)
+{
+  // A desktop-sized full-screen window covers the screen it is put on, the one at the corner.
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  EngWindow_GetScreenRectIsOn(0, 0, width, height, &sx, &sy, &sw, &sh);
+  return (sw > 0 && sh > 0 && (sw != width || sh != height)) ? 1 : 0;
+}
+
 char EngWindow::DoCreateWindow_LNX(_EngCreateWindowParms parms, char remake)
 {
   if (!EngMain_LaunchApp_LNX())
@@ -304,27 +312,36 @@ char EngWindow::DoCreateWindow_LNX(_EngCreateWindowParms parms, char remake)
     eng_sdl_window = nullptr;
   }
 
+  // Full screen at another resolution than the screen's draws into an off-screen buffer that
+  // holds the samples and is scaled onto the window at each swap. A scaled copy cannot go into a
+  // multisampled window, so that window gets a single-sampled visual.
+  int window_samples = parms.anti_aliasing;
+  if (!windowed && EngWindowFullScreenIsScaled_LNX(w, h))
+    window_samples = 0;
+
   const char* title = m_title[0] ? m_title : MainGetGameName();
   char accepted = 1;
-  EngWindowSetGLAttributes(parms.anti_aliasing, 1);
+  EngWindowSetGLAttributes(window_samples, 1);
   SDL_Window* window = SDL_CreateWindow(title, x, y, w, h, flags);
-  if (!window && parms.anti_aliasing > 0)
+  if (!window && window_samples > 0)
   {
     // No visual with that many samples: make the window anyway and let the device report it.
-    DebugErrorAlt(ENG_FUNC, "No visual with %d samples: %s", parms.anti_aliasing, SDL_GetError());
+    DebugErrorAlt(ENG_FUNC, "No visual with %d samples: %s", window_samples, SDL_GetError());
     accepted = 0;
     EngWindowSetGLAttributes(0, 1);
     window = SDL_CreateWindow(title, x, y, w, h, flags);
   }
   if (!window && windowed)
   {
-    EngWindowSetGLAttributes(accepted ? parms.anti_aliasing : 0, 0);
+    EngWindowSetGLAttributes(accepted ? window_samples : 0, 0);
     window = SDL_CreateWindow(title, x, y, w, h, flags);
   }
   if (!window && !windowed)
   {
-    // A real mode switch when the desktop-sized window cannot be had.
+    // A real mode switch when the desktop-sized window cannot be had: the screen then takes the
+    // chosen resolution and the window holds the samples itself.
     flags = (flags & ~SDL_WINDOW_FULLSCREEN_DESKTOP) | SDL_WINDOW_FULLSCREEN;
+    EngWindowSetGLAttributes(accepted ? parms.anti_aliasing : 0, 1);
     window = SDL_CreateWindow(title, 0, 0, w, h, flags);
   }
   if (!window)

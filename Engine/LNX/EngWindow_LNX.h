@@ -25,6 +25,9 @@ SDL_Window* EngWindow_GetSdlWindow();
 // 0 when the window could not get the multisampled visual it asked for.
 char EngWindow_PixelFormatAccepted_LNX();
 void EngWindow_SetSdlWindow_LNX(SDL_Window* window, char pixel_format_accepted);
+// 1 when a full-screen window at this resolution is drawn off screen and scaled onto the screen;
+// such a window keeps no samples of its own.
+char EngWindowFullScreenIsScaled_LNX(int width, int height);
 
 // The per-pass pump with translation; always 1.
 char EngWindow_EventsRunLoop_LNX();

@@ -32,6 +32,7 @@ target_sources(eng_render PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/GL/EngDeviceGLTransforms.cpp
   ${CMAKE_SOURCE_DIR}/Engine/GL/EngUtilsGL.cpp
   ${CMAKE_SOURCE_DIR}/Engine/GL/EngScreenCacheGL.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/GL/EngCopyProgramGL.cpp
   ${CMAKE_SOURCE_DIR}/Engine/GL/LNX/EngDeviceGL_LNX.cpp
 )
 target_link_libraries(eng_render PUBLIC PkgConfig::GLEW PkgConfig::GLU OpenGL::GL PkgConfig::SDL2)
@@ -76,6 +77,8 @@ if(TARVO_TESTS)
             ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLTransformsTest.cpp
             ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngDeviceGLDepthBufferTest.cpp
             ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngScreenCacheTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngCopyProgramGLTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/Engine/GL/EngOffscreenBufferTest.cpp
     LIBS tarvo_gl_test_support PkgConfig::GLU LABELS gl)
   tarvo_test(platform_frame_unit_tests
     SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngWindowVarsTest.cpp

@@ -39,6 +39,14 @@ if(TARVO_TESTS)
   if(TARGET gamedata)
     add_dependencies(race_frame_readback_tests gamedata)
   endif()
+  # Whole menu frames read back: drawn afresh and with the kept background, alike.
+  tarvo_test(menu_frame_readback_tests
+    SOURCES tests/ALL/Source/Main/MenuFrameReadBackTest.cpp
+    LIBS tarvo_game tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(menu_frame_readback_tests gamedata)
+  endif()
 endif()
 
 # What racing costs on the real device, measured (never asserted):

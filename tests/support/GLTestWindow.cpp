@@ -68,6 +68,15 @@ void ReadPixel(int x, int y, unsigned char rgba[4])
   glReadPixels(x, eng_main_window_height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+std::vector<unsigned char> ReadWholeBuffer()
+{
+  std::vector<unsigned char> rgba((size_t)eng_main_window_width * eng_main_window_height * 4);
+  glFinish();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, eng_main_window_width, eng_main_window_height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
 void PumpEvents(double seconds)
 {
   double end = EngMainUpdateCurrentTime() + seconds;

@@ -15,6 +15,8 @@
 #ifndef GL_TEST_WINDOW_H
 #define GL_TEST_WINDOW_H
 
+#include <vector>
+
 #include "Engine/ALL/EngProgram.h"
 #include "Engine/ALL/EngWindowParms.h"
 
@@ -31,6 +33,8 @@ void Close();
 EngProgram* Program();
 // One pixel of the current drawing buffer, window pixels from the top-left corner.
 void ReadPixel(int x, int y, unsigned char rgba[4]);
+// The whole drawing buffer, RGBA rows from the bottom as OpenGL reads them.
+std::vector<unsigned char> ReadWholeBuffer();
 // Runs the platform event pump for the given time, so that X events reach the program.
 void PumpEvents(double seconds);
 }  // namespace GLTestWindow

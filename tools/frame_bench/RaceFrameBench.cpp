@@ -1,8 +1,9 @@
 // Measures what racing costs: starts the real game (its quick race against seven computer
 // drivers) in a window on the real device, runs the main loop for a number of frames after a
 // warm-up, and prints the CPU time per frame of the whole process (renderer threads included)
-// and of the game's own thread, the frames per second and the private memory.
-// Usage: race_frame_bench [frames] [width height] [fullscreen]
+// and of the game's own thread, the frames per second and the private memory. With --menus it
+// measures the main menu instead, as a driver sees it before racing.
+// Usage: race_frame_bench [--menus] [frames] [width height] [fullscreen]
 // The display settings live in a data folder of the bench's own, removed at the end.
 #include <stdio.h>
 #include <stdlib.h>
@@ -25,6 +26,7 @@
 #include "Multi_Engine/Modules/Resolution.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
+#include "ALL/Source/Main/TarvoScreens.h"
 
 namespace
 {
@@ -80,13 +82,19 @@ std::string MakeDataFolder(int width, int height, char windowed)
 
 int main(int argc, char** argv)
 {
+	bool menus = argc > 1 && strcmp(argv[1], "--menus") == 0;
+	if (menus)
+	{
+		argv++;
+		argc--;
+	}
 	int frames = argc > 1 ? atoi(argv[1]) : 1200;
 	int width = argc > 3 ? atoi(argv[2]) : 1280;
 	int height = argc > 3 ? atoi(argv[3]) : 1024;
 	char windowed = !(argc > 4 && strcmp(argv[4], "fullscreen") == 0);
 	if (frames < 1 || width < 1 || height < 1)
 	{
-		fprintf(stderr, "usage: race_frame_bench [frames] [width height] [fullscreen]\n");
+		fprintf(stderr, "usage: race_frame_bench [--menus] [frames] [width height] [fullscreen]\n");
 		return 2;
 	}
 	DebugAddTimeToLogs(0);
@@ -95,9 +103,14 @@ int main(int argc, char** argv)
 	if (!EngMain_LaunchApp_LNX() || EngMainCreateMainProgram(nullptr, 0, nullptr) < 1) return 1;
 	if (EngMain_CreateMainWindowAndDevice_LNX() < 1) return 1;
 	EngProgram* program = eng_main_program;
-	// The game opens on its menus: race the quick race of the driver played last (or a new one).
+	// The game opens on its menus: the driver played last (or a new one) goes on to the main
+	// menu (straight there, past any prompt a new driver gets first), or races its quick race.
 	Game* game = static_cast<Program*>(program)->game;
-	if (!game || !game->LoadLastDriver() || !game->StartQuickRace()) return 1;
+	if (!game || !game->LoadLastDriver()) return 1;
+	if (menus)
+		game->screens->StartOrGotoScreen(MAIN_SCREEN_ID);
+	else if (!game->StartQuickRace())
+		return 1;
 	for (int i = 0; i < kWarmUpFrames && !program->IsExiting(); i++) program->DoConstantFrameRateTick();
 
 	double wall0 = EngMainUpdateCurrentTime(), cpu0 = ProcessCpuSeconds(), thread0 = ThreadCpuSeconds();
@@ -110,8 +123,8 @@ int main(int argc, char** argv)
 	int shown_w = eng_main_window_width, shown_h = eng_main_window_height;
 	char shown_windowed = eng_main_window_windowed;
 
-	printf("window             %d x %d %s, %s\n", shown_w, shown_h, shown_windowed ? "windowed" : "full screen",
-	       renderer ? renderer : "?");
+	printf("window             %d x %d %s, %s, %s\n", shown_w, shown_h, shown_windowed ? "windowed" : "full screen",
+	       renderer ? renderer : "?", menus ? "main menu" : "racing");
 	if (done == 0 || wall <= 0.0)
 	{
 		fprintf(stderr, "the game ended before the measured frames\n");

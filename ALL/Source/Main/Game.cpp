@@ -168,6 +168,7 @@ char Game::CreateMenuGraphics()
 			return 0;
 		}
 		menu_background.PositionRatioed(0.0f, 0.0f, 640.0f, 480.0f);
+		menu_background_cache.Invalidate();
 	}
 	if (eng_main_window_windowed && !window_corner.IsOk() && window_corner.LoadFromTgaFile("WinCorner.tga", 1, ENG_TGA_ALPHA_FROM_FILE))
 	{
@@ -181,6 +182,7 @@ void Game::DeleteGraphicsCB()
 {
 	menus->FreeTrackPics();
 	graphics->Destroy();
+	menu_background_cache.Destroy();
 	menu_background.Destroy();
 	mwin->DestroyGraphicsObjects();
 	window_corner.Destroy();
@@ -346,8 +348,19 @@ void Game::Render()
 void Game::RenderMWinOnPreMWinCB()
 {
 	if (screens->GetCurrentScreen() == GAME_ADS_SCREEN_ID) return;   // the screen buffer is cleared already
-	if (menu_background.IsOk()) menu_background.Draw();
+	if (menu_background.IsOk()) DrawMenuBackground();
 	screens->Render(MWIN_RENDER_STAGE_PRE_MWIN);
+}
+
+// Scaling the whole picture costs a full pass of the renderer's general path: it is drawn once
+// and copied after. The menus and the race never draw in the same frame, so each lets the
+// other's kept picture go and only one window-size copy is held.
+void Game::DrawMenuBackground()
+{
+	graphics->track_cache.Destroy();
+	if (menu_background_cache.Draw(0)) return;
+	menu_background.Draw();
+	menu_background_cache.Capture(0);
 }
 
 void Game::RenderMWinOnPostMWinPopups()
@@ -366,6 +379,7 @@ void Game::DrawMacWindowCorner()
 
 void Game::RenderMWinOffCB()
 {
+	menu_background_cache.Destroy();
 	if (SplashRender(0)) return;
 	car->Render();
 	state->Render();

@@ -5,6 +5,7 @@
 
 #include "Engine/ALL/EngFont.h"
 #include "Engine/ALL/EngProgram.h"
+#include "Engine/ALL/EngScreenCache.h"
 #include "Engine/ALL/EngTexture.h"
 #include "ALL/Source/Main/GameRaceLink.h"
 #include "ALL/Source/Main/UserRecord.h"
@@ -36,6 +37,7 @@ public:
 	char name[GAME_NAME_LEN];
 	Program* program;
 	EngTexture menu_background;    // drawn behind the menus
+	EngScreenCache menu_background_cache;   // the menus' picture as last drawn at the window's size
 	int loaded_track;              // track whose picture and analysis are loaded, -1 none
 	EngTexture window_corner;      // drawn at the bottom right in windowed mode
 	int message;                   // GAME_MESSAGE_*, 0 none
@@ -177,6 +179,7 @@ private:
 	void DrawMacWindowCorner();
 	// Asks for the driver's country when it has none the country table knows.
 	void AskForCountryIfNeeded();
+	void DrawMenuBackground();
 	// The toolkit's look, popups and the game font's registration, before the device exists.
 	void SetupToolkitSkin();
 };

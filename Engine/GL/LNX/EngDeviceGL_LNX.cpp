@@ -50,12 +50,20 @@ char EngDeviceGL::SetupContext_LNX()
       return 0;
     }
 
-    // A context without the samples asked for counts as a refused pixel format.
+    // A context without the samples asked for counts as a refused pixel format. Scaled full
+    // screen keeps its samples in the off-screen buffer instead: its window must have none, as
+    // the scaled copy cannot go into a multisampled window.
+    int drawable_w = 0, drawable_h = 0;
+    SDL_GL_GetDrawableSize(window, &drawable_w, &drawable_h);
+    char scaled = full_screen && (drawable_w != eng_main_window_width || drawable_h != eng_main_window_height);
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    if (eng_main_window_aa > 0 && samples < eng_main_window_aa)
+    if (scaled ? samples > 0 : (eng_main_window_aa > 0 && samples < eng_main_window_aa))
     {
-      DebugErrorAlt(ENG_FUNC, "GetPixelFormat() failed: %d samples instead of %d", samples, eng_main_window_aa);
+      if (scaled)
+        DebugErrorAlt(ENG_FUNC, "GetPixelFormat() failed: %d samples on a scaled full-screen window", samples);
+      else
+        DebugErrorAlt(ENG_FUNC, "GetPixelFormat() failed: %d samples instead of %d", samples, eng_main_window_aa);
       DestroyContext_LNX();
       if (!full_screen)
         return 0;
@@ -74,9 +82,7 @@ char EngDeviceGL::SetupContext_LNX()
     }
 
     MiscInitGlew();
-    int drawable_w = 0, drawable_h = 0;
-    SDL_GL_GetDrawableSize(window, &drawable_w, &drawable_h);
-    if (full_screen && (drawable_w != eng_main_window_width || drawable_h != eng_main_window_height))
+    if (scaled)
     {
       if (!CreateOffscreenBuffer_LNX(eng_main_window_width, eng_main_window_height, eng_main_window_aa))
       {
@@ -130,6 +136,25 @@ void EngDeviceGL::DestroyContext_LNX()
   eng_gl_3d_setup = 0;
 }
 
+// A colour texture in the window's BGRA order, attached to the bound framebuffer: the software
+// renderer's fast paths draw into BGRA buffers only, and copies between buffers of one order are
+// straight copies. The unsized GL_RGBA lets Mesa keep the order given; a sized GL_RGBA8 texture
+// or renderbuffer is always stored as RGBA.
+static GLuint AttachWindowOrderTexture(int width, int height)
+{
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, (GLuint)bound);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  return texture;
+}
+
 char EngDeviceGL::CreateOffscreenBuffer_LNX(int width, int height, int samples)
 {
   if (!GLEW_VERSION_3_0 && !GLEW_ARB_framebuffer_object)
@@ -145,10 +170,17 @@ char EngDeviceGL::CreateOffscreenBuffer_LNX(int width, int height, int samples)
   m_fbo_height = height;
   glGenFramebuffers(1, &m_fbo);
   glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-  glGenRenderbuffers(1, &m_fbo_colour);
-  glBindRenderbuffer(GL_RENDERBUFFER, m_fbo_colour);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_fbo_colour);
+  if (samples > 0)
+  {
+    glGenRenderbuffers(1, &m_fbo_colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_fbo_colour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_fbo_colour);
+  }
+  else
+  {
+    m_fbo_colour_texture = AttachWindowOrderTexture(width, height);
+  }
   if (EngWindowIsDepthBufferAskedFor())
   {
     glGenRenderbuffers(1, &m_fbo_depth);
@@ -167,10 +199,14 @@ char EngDeviceGL::CreateOffscreenBuffer_LNX(int width, int height, int samples)
     // A multisampled buffer is resolved at its own size before it is scaled.
     glGenFramebuffers(1, &m_resolve_fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, m_resolve_fbo);
-    glGenRenderbuffers(1, &m_resolve_colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_resolve_colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_resolve_colour);
+    // The resolved frame is scaled from the same kind of buffer as a single-sampled one.
+    m_resolve_colour_texture = AttachWindowOrderTexture(width, height);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    {
+      DebugErrorAlt(ENG_FUNC, "Resolve buffer of %d x %d incomplete", width, height);
+      DestroyOffscreenBuffer_LNX();
+      return 0;
+    }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
   return EngUtilsGL_ErrorCheck(ENG_FUNC, "After making the off-screen buffer", 0);
@@ -181,17 +217,19 @@ void EngDeviceGL::DestroyOffscreenBuffer_LNX()
   if (!m_fbo && !m_resolve_fbo)
     return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (m_resolve_colour)
-    glDeleteRenderbuffers(1, &m_resolve_colour);
+  if (m_resolve_colour_texture)
+    glDeleteTextures(1, &m_resolve_colour_texture);
   if (m_resolve_fbo)
     glDeleteFramebuffers(1, &m_resolve_fbo);
   if (m_fbo_colour)
     glDeleteRenderbuffers(1, &m_fbo_colour);
+  if (m_fbo_colour_texture)
+    glDeleteTextures(1, &m_fbo_colour_texture);
   if (m_fbo_depth)
     glDeleteRenderbuffers(1, &m_fbo_depth);
   if (m_fbo)
     glDeleteFramebuffers(1, &m_fbo);
-  m_fbo = m_fbo_colour = m_fbo_depth = m_resolve_fbo = m_resolve_colour = 0;
+  m_fbo = m_fbo_colour = m_fbo_colour_texture = m_fbo_depth = m_resolve_fbo = m_resolve_colour_texture = 0;
 }
 
 void EngDeviceGL::SwapWindow_LNX()

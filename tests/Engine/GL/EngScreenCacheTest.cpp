@@ -13,14 +13,7 @@
 
 namespace
 {
-std::vector<unsigned char> ReadWholeBuffer()
-{
-  std::vector<unsigned char> rgba((size_t)eng_main_window_width * eng_main_window_height * 4);
-  glFinish();
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, eng_main_window_width, eng_main_window_height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  return rgba;
-}
+using GLTestWindow::ReadWholeBuffer;
 
 // A picture no two rows or columns of which are alike: a clear and four crops of other colours.
 void DrawPattern()

@@ -98,15 +98,6 @@ uint64_t FrameChecksum(const std::vector<unsigned char>& rgba)
 	return h;
 }
 
-std::vector<unsigned char> ReadWholeFrame()
-{
-	std::vector<unsigned char> rgba((size_t)eng_main_window_width * eng_main_window_height * 4);
-	glFinish();
-	glPixelStorei(GL_PACK_ALIGNMENT, 1);
-	glReadPixels(0, 0, eng_main_window_width, eng_main_window_height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-	return rgba;
-}
-
 std::string RendererName()
 {
 	const char* renderer = (const char*)glGetString(GL_RENDERER);
@@ -198,7 +189,7 @@ protected:
 		Car::flag_frame = 0.0f;
 		eng_main_frames_per_second = 0.05f;   // the flags show their third picture
 		game->Render();
-		std::vector<unsigned char> rgba = ReadWholeFrame();
+		std::vector<unsigned char> rgba = GLTestWindow::ReadWholeBuffer();
 		eng_main_device->SwapBuffers();
 		eng_main_frames_per_second = 1.0f / 60.0f;
 		return rgba;

@@ -50,15 +50,7 @@ protected:
 		VariousSetMakerWebSite("http://127.0.0.1:9");
 	}
 
-	static void TearDownTestSuite()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
+	static void TearDownTestSuite() { StopGame(); }
 
 	// A default browser that writes down the addresses it is given, before GIO reads the handlers.
 	static void MakeStandInBrowser()

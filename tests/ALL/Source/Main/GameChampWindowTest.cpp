@@ -36,11 +36,7 @@ class GameChampWindowTest : public ::testing::Test, protected GameWindowDriving
 protected:
 	static void SetUpTestSuite()
 	{
-		data_folder = GameTestPrepareDataFolder("champwin");
-		ASSERT_FALSE(data_folder.empty());
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
+		StartGame("champwin");
 		ASSERT_NE(game(), nullptr);
 		ASSERT_TRUE(GamePassSplash(program));
 		ASSERT_EQ(Screen(), "USER");
@@ -55,15 +51,7 @@ protected:
 		ASSERT_EQ(Screen(), "MAIN");
 	}
 
-	static void TearDownTestSuite()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
-	}
+	static void TearDownTestSuite() { StopGame(); }
 
 	static CLoadCC* Slots() { return game()->screens->c_load_cc; }
 	static CNewCC* NewChamp() { return game()->screens->c_new_cc; }

@@ -27,11 +27,13 @@ tarvo_test(online_game_ads_tests
   SOURCES tests/Multi_Engine/GameAds/GameAdsTest.cpp
   LIBS tarvo_online tarvo_gl_test_support)
 
-# The cross-promotion screen in the real game window.
+# The cross-promotion screen in the real game window. Run alone: beside other window tests,
+# LeakSanitizer's exit-time thread stop now and then crashes in these processes (the tests pass).
 tarvo_test(game_ads_window_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/Source/Main/GameAdsWindowTest.cpp
   LIBS tarvo_game tarvo_gl_test_window
-  LABELS gl)
+  LABELS gl
+  SERIAL)
 if(TARGET gamedata AND TARGET game_ads_window_tests)
   add_dependencies(game_ads_window_tests gamedata)
 endif()

@@ -8,12 +8,7 @@ const std::vector<TarvoLayoutControl>& CNewControls()
 {
 	static std::vector<TarvoLayoutControl> controls;
 	if (!controls.empty()) return controls;
-	controls.push_back(ChampControl("Quit", "Main", "MAIN MENU", 5, 433, 127, 27, 1, 1, 1, 0.7f, 0.9f, 1.0f,
-	                                MWIN_TEXT_ALIGN_CENTRE));
-	controls.push_back(ChampLabel("Level", "ROOKIE   FORMULA 1   RACING", 9, 71, 623, 30, 0.6f, 1, 0.6f, 1, 1.5f, 1.5f,
-	                              MWIN_TEXT_ALIGN_CENTRE));
-	controls.push_back(ChampLabel("Title", "CHAMPIONSHIP", 9, 108, 623, 30, 1, 1, 1, 1, 1.6f, 1.2f,
-	                              MWIN_TEXT_ALIGN_CENTRE));
+	ChampAddHeader(controls);
 	controls.push_back(ChampControl("NewBox", "Back", "", 92, 223, 457, 50, 1, 1, 0.3f, 1, 1.0f, 1.0f,
 	                                MWIN_TEXT_ALIGN_CENTRE));
 	controls.push_back(ChampControl("Options", "Main", "OPTIONS", 508, 433, 127, 27, 1, 1, 1, 0.7f, 0.9f, 1.0f,

@@ -11,12 +11,7 @@ const std::vector<TarvoLayoutControl>& CRaceControls()
 {
 	static std::vector<TarvoLayoutControl> controls;
 	if (!controls.empty()) return controls;
-	controls.push_back(ChampControl("Quit", "Main", "MAIN MENU", 5, 433, 127, 27, 1, 1, 1, 0.7f, 0.9f, 1.0f,
-	                                MWIN_TEXT_ALIGN_CENTRE));
-	controls.push_back(ChampLabel("Level", "ROOKIE   FORMULA 1   RACING", 9, 71, 623, 30, 0.6f, 1, 0.6f, 1, 1.5f, 1.5f,
-	                              MWIN_TEXT_ALIGN_CENTRE));
-	controls.push_back(ChampLabel("Title", "CHAMPIONSHIP", 9, 108, 623, 30, 1, 1, 1, 1, 1.6f, 1.2f,
-	                              MWIN_TEXT_ALIGN_CENTRE));
+	ChampAddHeader(controls);
 	controls.push_back(ChampControl("TrackBox", "Back", "", 30, 167, 258, 185, 1, 1, 0.3f, 1, 1.0f, 1.0f,
 	                                MWIN_TEXT_ALIGN_CENTRE));
 	controls.push_back(ChampControl("TrackPicBorder", "Back", "", 37, 202, 243, 143, 1, 1, 0.3f, 1, 1.0f, 1.0f,

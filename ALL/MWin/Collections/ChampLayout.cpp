@@ -31,3 +31,13 @@ void ChampBindRows(std::vector<MWinButton**>& fields, MWinButton* (&rows)[CHAMP_
 {
 	for (MWinButton*& row : rows) fields.push_back(&row);
 }
+
+void ChampAddHeader(std::vector<TarvoLayoutControl>& controls)
+{
+	controls.push_back(ChampControl("Quit", "Main", "MAIN MENU", 5, 433, 127, 27, 1, 1, 1, 0.7f, 0.9f, 1.0f,
+	                                MWIN_TEXT_ALIGN_CENTRE));
+	controls.push_back(ChampLabel("Level", "ROOKIE   FORMULA 1   RACING", 9, 71, 623, 30, 0.6f, 1, 0.6f, 1, 1.5f, 1.5f,
+	                              MWIN_TEXT_ALIGN_CENTRE));
+	controls.push_back(ChampLabel("Title", "CHAMPIONSHIP", 9, 108, 623, 30, 1, 1, 1, 1, 1.6f, 1.2f,
+	                              MWIN_TEXT_ALIGN_CENTRE));
+}

@@ -16,6 +16,9 @@ TarvoLayoutControl ChampLabel(const char* name, const char* text, float x, float
 TarvoLayoutControl ChampControl(const char* name, const char* texbut, const char* text, float x, float y, float w,
                                 float h, float r, float g, float b, float a, float scale_x, float scale_y,
                                 _MWinTextAlign align);
+// MAIN MENU, the class and level line and the title, which the new championship and the standings
+// both open with.
+void ChampAddHeader(std::vector<TarvoLayoutControl>& controls);
 // "<prefix><row + 1>" in storage that never moves.
 const char* ChampRowName(const char* prefix, int row);
 

@@ -19,42 +19,12 @@
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/TarvoScreens.h"
+#include "tests/ALL/Source/Main/FrameReadBackModes.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/support/GLTestWindow.h"
 
 namespace
 {
-struct DisplayMode
-{
-	const char* name;
-	int width, height;
-	char windowed;
-};
-
-const DisplayMode kModes[] = {
-	{ "window640x480", 640, 480, 1 },
-	{ "window1280x1024", 1280, 1024, 1 },
-	{ "fullscreen800x600", 800, 600, 0 },
-};
-
-// FNV-1a over the red, green and blue bytes of the frame.
-uint64_t FrameChecksum(const std::vector<unsigned char>& rgba)
-{
-	uint64_t h = 1469598103934665603ull;
-	for (size_t i = 0; i < rgba.size(); i++)
-	{
-		if (i % 4 == 3) continue;
-		h ^= rgba[i];
-		h *= 1099511628211ull;
-	}
-	return h;
-}
-
-void PrintTo(const DisplayMode& mode, std::ostream* out)
-{
-	*out << mode.name;
-}
-
 class MenuFrameReadBackTest : public ::testing::TestWithParam<DisplayMode>
 {
 protected:

@@ -29,6 +29,7 @@
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/Sound.h"
 #include "ALL/Source/Main/StateClass.h"
+#include "tests/ALL/Source/Main/FrameReadBackModes.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/support/GLTestWindow.h"
@@ -37,19 +38,6 @@ namespace
 {
 // The renderer the checksums were taken on.
 const char* const kSumsRenderer = "llvmpipe (LLVM 15.0.6, 256 bits) | 4.5 (Compatibility Profile) Mesa 22.3.6";
-
-struct DisplayMode
-{
-	const char* name;
-	int width, height;
-	char windowed;
-};
-
-const DisplayMode kModes[] = {
-	{ "window640x480", 640, 480, 1 },
-	{ "window1280x1024", 1280, 1024, 1 },
-	{ "fullscreen800x600", 800, 600, 0 },
-};
 
 // Frames 0 to 5: tracks 0 to 5 at the grid; frame 6: the busy frame.
 const int kFrames = 7;
@@ -85,29 +73,11 @@ const FrameSum kSums[] = {
 	{ "fullscreen800x600", 6, 0x2288d3e7fdb6fc25ull },
 };
 
-// FNV-1a over the red, green and blue bytes of the frame.
-uint64_t FrameChecksum(const std::vector<unsigned char>& rgba)
-{
-	uint64_t h = 1469598103934665603ull;
-	for (size_t i = 0; i < rgba.size(); i++)
-	{
-		if (i % 4 == 3) continue;
-		h ^= rgba[i];
-		h *= 1099511628211ull;
-	}
-	return h;
-}
-
 std::string RendererName()
 {
 	const char* renderer = (const char*)glGetString(GL_RENDERER);
 	const char* version = (const char*)glGetString(GL_VERSION);
 	return std::string(renderer ? renderer : "?") + " | " + (version ? version : "?");
-}
-
-void PrintTo(const DisplayMode& mode, std::ostream* out)
-{
-	*out << mode.name;
 }
 
 class RaceFrameReadBackTest : public ::testing::TestWithParam<DisplayMode>

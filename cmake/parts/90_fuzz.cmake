@@ -88,5 +88,7 @@ tarvo_fuzz_target(scores_reply SOURCES ${TARVO_FUZZ_DIR}/ScoresReplyFuzz.cpp ${T
   LIBS tarvo_online ${TARVO_FUZZ_ENGINE_LIBS})
 tarvo_fuzz_target(scores_cache SOURCES ${TARVO_FUZZ_DIR}/ScoresCacheFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
   LIBS tarvo_online ${TARVO_FUZZ_ENGINE_LIBS})
+tarvo_fuzz_target(game_ads_list SOURCES ${TARVO_FUZZ_DIR}/GameAdsListFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
+  LIBS tarvo_online ${TARVO_FUZZ_ENGINE_LIBS})
 tarvo_fuzz_target(version_reply SOURCES ${TARVO_FUZZ_DIR}/VersionReplyFuzz.cpp ${TARVO_FUZZ_ENGINE_HOOKS}
   LIBS tarvo_online ${TARVO_FUZZ_ENGINE_LIBS})

@@ -1,8 +1,8 @@
 // Measures what racing costs: starts the real game (its quick race against seven computer
 // drivers) in a window on the real device, runs the main loop for a number of frames after a
 // warm-up, and prints the CPU time per frame of the whole process (renderer threads included)
-// and of the game's own thread, the frames per second and the private memory. With --menus it
-// measures the main menu instead, as a driver sees it before racing.
+// and of the game's own thread, the frames per second, the slowest pass and the private
+// memory. With --menus it measures the main menu instead, as a driver sees it before racing.
 // Usage: race_frame_bench [--menus] [frames] [width height] [fullscreen]
 // The display settings live in a data folder of the bench's own, removed at the end.
 #include <stdio.h>
@@ -24,6 +24,7 @@
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 #include "Multi_Engine/Modules/Resolution.h"
+#include "Multi_Engine/Splash/Splash.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/TarvoScreens.h"
@@ -105,7 +106,10 @@ int main(int argc, char** argv)
 	EngProgram* program = eng_main_program;
 	// The game opens on its menus: the driver played last (or a new one) goes on to the main
 	// menu (straight there, past any prompt a new driver gets first), or races its quick race.
+	// The title pictures are cut short first, as if they had run their course: left on, they
+	// would be what the measured frames draw.
 	Game* game = static_cast<Program*>(program)->game;
+	SplashEnd();
 	if (!game || !game->LoadLastDriver()) return 1;
 	if (menus)
 		game->screens->StartOrGotoScreen(MAIN_SCREEN_ID);
@@ -114,8 +118,17 @@ int main(int argc, char** argv)
 	for (int i = 0; i < kWarmUpFrames && !program->IsExiting(); i++) program->DoConstantFrameRateTick();
 
 	double wall0 = EngMainUpdateCurrentTime(), cpu0 = ProcessCpuSeconds(), thread0 = ThreadCpuSeconds();
-	int done = 0;
-	for (; done < frames && !program->IsExiting(); done++) program->DoConstantFrameRateTick();
+	// A pass more than half a period late is a frame shown twice.
+	int done = 0, late = 0;
+	double slowest = 0.0, pass_start = wall0;
+	for (; done < frames && !program->IsExiting(); done++)
+	{
+		program->DoConstantFrameRateTick();
+		double pass_end = EngMainUpdateCurrentTime(), pass = pass_end - pass_start;
+		if (pass > slowest) slowest = pass;
+		if (pass > 1.5 / 60.0) late++;
+		pass_start = pass_end;
+	}
 	double wall = EngMainUpdateCurrentTime() - wall0;
 	double cpu = ProcessCpuSeconds() - cpu0, thread = ThreadCpuSeconds() - thread0;
 	long private_dirty = SmapsKilobytes("Private_Dirty"), anonymous = SmapsKilobytes("Anonymous");
@@ -131,6 +144,7 @@ int main(int argc, char** argv)
 		return 1;
 	}
 	printf("frames             %d in %.2f s: %.2f per second\n", done, wall, done / wall);
+	printf("slowest pass       %.1f ms; %d over 25 ms\n", slowest * 1000.0, late);
 	printf("process CPU        %.3f ms per frame, %.3f of a core\n", cpu * 1000.0 / done, cpu / wall);
 	printf("game thread CPU    %.3f ms per frame, %.3f of a core\n", thread * 1000.0 / done, thread / wall);
 	printf("private memory     %.1f MB written (Private_Dirty), %.1f MB anonymous\n", private_dirty / 1024.0,

@@ -77,6 +77,10 @@ GLuint BuildProgram()
     glDeleteShader(vertex);
   if (fragment)
     glDeleteShader(fragment);
+  // This is the only shader the game compiles. A software renderer keeps megabytes of compiler
+  // tables after a compile until they are given back; a later compile loads them again.
+  if (glReleaseShaderCompiler)
+    glReleaseShaderCompiler();
   if (program)
   {
     glGetIntegerv(GL_CURRENT_PROGRAM, &previous_program);

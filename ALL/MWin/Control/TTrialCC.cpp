@@ -11,6 +11,7 @@
 #include "Engine/MWin/MWinID.h"
 #include "Engine/MWin/MWinScreens.h"
 #include "Engine/MWin/MWinTabPanel.h"
+#include "Multi_Engine/Modules/Country.h"
 #include "ALL/MWin/Collections/TarvoNames.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
@@ -50,6 +51,7 @@ void TTrialCC::StartingCB(void*)
 	snprintf(text, sizeof(text), "%s   WORLD   TIMES", TarvoFormulaName(driver->formula_zzz));
 	Level->SetText(text);
 	m_game->menus->LoadTrackPics();
+	CountryCreateGraphics();   // the world rows' flags, let go while racing
 
 	Track->ChoiceUseArrows(1, 0);
 	Track->ChoiceSetStrings(6, ttrial_track_texts);

@@ -178,6 +178,15 @@ char Game::CreateMenuGraphics()
 	return 1;
 }
 
+// A race has no use for the menus' pictures: they go when the menus end, and the next start of
+// the menus (or of a screen with flags) loads them again.
+void Game::DestroyMenuGraphics()
+{
+	menu_background_cache.Destroy();
+	menu_background.Destroy();
+	CountryDestroyGraphics();
+}
+
 void Game::DeleteGraphicsCB()
 {
 	menus->FreeTrackPics();

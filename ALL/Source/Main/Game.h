@@ -85,6 +85,7 @@ public:
 	char Pre3dInitCB();
 	char CreateGraphicsCB();
 	char CreateMenuGraphics();
+	void DestroyMenuGraphics();
 	// A driver was created or loaded by the driver screens: count it and open the main menu.
 	void AfterUserLoaded();
 	// The splash has faded out: the driver screen takes over.

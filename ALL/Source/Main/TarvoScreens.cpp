@@ -144,6 +144,7 @@ void TarvoScreens::PostScreensFinishCB()
 {
 	if (eng_main_window) eng_main_window->TurnOffCursor();
 	game->music->TurnOff();
+	game->DestroyMenuGraphics();
 }
 
 void TarvoScreens::PostScreenChangeCB(int)

@@ -88,6 +88,9 @@ TEST_F(GameTimeTrialWalkTest, ANewDriverPassesTheDrivingTestThenRacesATimeTrial)
 	}
 	ASSERT_EQ(g->state->state, STATE_RACING);
 	EXPECT_FALSE(counted_down);
+	// The menus' pictures are let go while racing.
+	EXPECT_FALSE(g->menu_background.IsOk());
+	EXPECT_EQ(CountryGetFlagsTexture(), nullptr);
 
 	// The computer drives the test lap; a lap under 12 seconds passes the test.
 	StandInForPlayer();
@@ -103,6 +106,7 @@ TEST_F(GameTimeTrialWalkTest, ANewDriverPassesTheDrivingTestThenRacesATimeTrial)
 	Step();
 	eng_key_down[ENG_KEY_ESCAPE] = 0;
 	ASSERT_EQ(Screen(), "MAIN");
+	EXPECT_TRUE(g->menu_background.IsOk());
 	EXPECT_EQ(g->current_driver->driving_test, DRIVER_TEST_PASSED);
 	EXPECT_TRUE(ModesOpen());
 	EXPECT_FALSE(Main()->Test->IsShown());
@@ -110,6 +114,7 @@ TEST_F(GameTimeTrialWalkTest, ANewDriverPassesTheDrivingTestThenRacesATimeTrial)
 	// WORLD TIMES opens the time trial: the first track, one lap, an empty local table.
 	Click(Main()->TimeTrial);
 	ASSERT_EQ(Screen(), "TTRL");
+	EXPECT_NE(CountryGetFlagsTexture(), nullptr);   // for the world rows
 	TTrialCC* trial = g->screens->ttrial_cc;
 	EXPECT_STREQ(trial->Level->GetTextP(), "FORMULA 4   WORLD   TIMES");
 	EXPECT_STREQ(trial->NumLaps->ChoiceGetItemString(trial->NumLaps->ChoiceGetSel()), "LAPS:  1");

@@ -23,15 +23,18 @@
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
+#include "Engine/MWin/MWin.h"
 #include "Multi_Engine/Modules/Resolution.h"
 #include "Multi_Engine/Splash/Splash.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
+#include "ALL/MWin/Control/QRaceCC.h"
 #include "ALL/Source/Main/TarvoScreens.h"
 
 namespace
 {
 const int kWarmUpFrames = 120;   // the start-up and the first track's loading settle
+const int kMenuFrames = 60;
 
 double ProcessCpuSeconds()
 {
@@ -113,8 +116,14 @@ int main(int argc, char** argv)
 	if (!game || !game->LoadLastDriver()) return 1;
 	if (menus)
 		game->screens->StartOrGotoScreen(MAIN_SCREEN_ID);
-	else if (!game->StartQuickRace())
-		return 1;
+	else
+	{
+		// As a player comes to a race: through the quick race set-up, its pictures shown a while.
+		game->screens->StartOrGotoScreen(QUICK_RACE_SCREEN_ID);
+		for (int i = 0; i < kMenuFrames && !program->IsExiting(); i++) program->DoConstantFrameRateTick();
+		game->screens->qrace_cc->StartCB();
+		if (game->mwin->IsOn()) return 1;   // the race was refused
+	}
 	for (int i = 0; i < kWarmUpFrames && !program->IsExiting(); i++) program->DoConstantFrameRateTick();
 
 	double wall0 = EngMainUpdateCurrentTime(), cpu0 = ProcessCpuSeconds(), thread0 = ThreadCpuSeconds();

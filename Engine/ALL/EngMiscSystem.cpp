@@ -3,6 +3,7 @@
 #include "Engine/ALL/EngMiscSystem.h"
 
 #include <errno.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <stdio.h>
 #include <string.h>
@@ -104,6 +105,13 @@ char EngMiscGetProgramsMemoryUsageMB(float *megabytes)
 	if (megabytes)
 		*megabytes = (float)((double)resident_pages * (double)page_size / 1048576.0);
 	return 1;
+}
+
+void EngMiscGiveBackFreedMemory()
+{
+#ifdef __GLIBC__
+	malloc_trim(0);
+#endif
 }
 
 // ---- Folders ----

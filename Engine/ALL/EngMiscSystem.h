@@ -27,6 +27,9 @@ char EngMiscSleep(double seconds);
 void EngMiscSleepWithHang(double seconds);
 void EngMiscOutputFrameRatePeriodically();
 char EngMiscGetProgramsMemoryUsageMB(float *megabytes);
+// Hands memory freed inside the heap back to the system. Large freed blocks between live ones
+// otherwise stay with the program until it ends.
+void EngMiscGiveBackFreedMemory();
 
 // Folders: buffer and its size in characters; 1 on success.
 char EngMiscGetDesktopDirectory(char *buffer, int size);

@@ -11,6 +11,7 @@
 #include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngLanguages.h"
 #include "Engine/ALL/EngMain.h"
+#include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngString.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/LNX/EngClock_LNX.h"
@@ -185,6 +186,7 @@ void Game::DestroyMenuGraphics()
 	menu_background_cache.Destroy();
 	menu_background.Destroy();
 	CountryDestroyGraphics();
+	EngMiscGiveBackFreedMemory();
 }
 
 void Game::DeleteGraphicsCB()

@@ -105,7 +105,7 @@ bool GameRaceWindowTest::started_on_driver_screen = false;
 TEST_F(GameRaceWindowTest, TheProgramStartsOnTheDriverScreenAndAQuickRaceHasSevenComputerCars)
 {
 	EXPECT_TRUE(started_on_driver_screen);
-	EXPECT_TRUE(game->menu_background.IsOk());
+	EXPECT_FALSE(game->menu_background.IsOk());   // the menus' pictures go while racing
 	EXPECT_FALSE(game->mwin->IsOn());
 	EXPECT_EQ(game->game_type, GAME_TYPE_QUICK_RACE);
 	EXPECT_EQ(game->number_of_cars, 8);

@@ -21,7 +21,6 @@
 #include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngProgram.h"
 #include "Engine/ALL/EngWindow.h"
-#include "Engine/LNX/EngClock_LNX.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 #include "Engine/MWin/MWin.h"
 #include "Multi_Engine/Modules/Resolution.h"
@@ -41,6 +40,14 @@ double ProcessCpuSeconds()
 	struct rusage usage;
 	getrusage(RUSAGE_SELF, &usage);
 	return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
+// Wall time for the figures, on a clock that a change of the time of day does not move.
+double WallSeconds()
+{
+	struct timespec now;
+	clock_gettime(CLOCK_MONOTONIC, &now);
+	return now.tv_sec + now.tv_nsec / 1e9;
 }
 
 double ThreadCpuSeconds()
@@ -126,19 +133,19 @@ int main(int argc, char** argv)
 	}
 	for (int i = 0; i < kWarmUpFrames && !program->IsExiting(); i++) program->DoConstantFrameRateTick();
 
-	double wall0 = EngMainUpdateCurrentTime(), cpu0 = ProcessCpuSeconds(), thread0 = ThreadCpuSeconds();
+	double wall0 = WallSeconds(), cpu0 = ProcessCpuSeconds(), thread0 = ThreadCpuSeconds();
 	// A pass more than half a period late is a frame shown twice.
 	int done = 0, late = 0;
 	double slowest = 0.0, pass_start = wall0;
 	for (; done < frames && !program->IsExiting(); done++)
 	{
 		program->DoConstantFrameRateTick();
-		double pass_end = EngMainUpdateCurrentTime(), pass = pass_end - pass_start;
+		double pass_end = WallSeconds(), pass = pass_end - pass_start;
 		if (pass > slowest) slowest = pass;
 		if (pass > 1.5 / 60.0) late++;
 		pass_start = pass_end;
 	}
-	double wall = EngMainUpdateCurrentTime() - wall0;
+	double wall = WallSeconds() - wall0;
 	double cpu = ProcessCpuSeconds() - cpu0, thread = ThreadCpuSeconds() - thread0;
 	long private_dirty = SmapsKilobytes("Private_Dirty"), anonymous = SmapsKilobytes("Anonymous");
 	const char* renderer = (const char*)glGetString(GL_RENDERER);

@@ -364,8 +364,9 @@ void Game::RenderMWinOnPreMWinCB()
 }
 
 // Scaling the whole picture costs a full pass of the renderer's general path: it is drawn once
-// and copied after. The menus and the race never draw in the same frame, so each lets the
-// other's kept picture go and only one window-size copy is held.
+// and copied after. The menus and the race never draw in the same frame, so only one
+// window-size copy is held: the menus let the track's go here, and the menus' own goes with
+// their pictures when they end (DestroyMenuGraphics).
 void Game::DrawMenuBackground()
 {
 	graphics->track_cache.Destroy();
@@ -390,7 +391,6 @@ void Game::DrawMacWindowCorner()
 
 void Game::RenderMWinOffCB()
 {
-	menu_background_cache.Destroy();
 	if (SplashRender(0)) return;
 	car->Render();
 	state->Render();

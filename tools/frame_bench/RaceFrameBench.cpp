@@ -25,9 +25,9 @@
 #include "Engine/MWin/MWin.h"
 #include "Multi_Engine/Modules/Resolution.h"
 #include "Multi_Engine/Splash/Splash.h"
+#include "ALL/MWin/Control/QRaceCC.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
-#include "ALL/MWin/Control/QRaceCC.h"
 #include "ALL/Source/Main/TarvoScreens.h"
 
 namespace
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
 	if (EngMain_CreateMainWindowAndDevice_LNX() < 1) return 1;
 	EngProgram* program = eng_main_program;
 	// The game opens on its menus: the driver played last (or a new one) goes on to the main
-	// menu (straight there, past any prompt a new driver gets first), or races its quick race.
+	// menu (straight there, past any prompt a new driver gets first), or sets up its quick race.
 	// The title pictures are cut short first, as if they had run their course: left on, they
 	// would be what the measured frames draw.
 	Game* game = static_cast<Program*>(program)->game;

@@ -5,6 +5,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Traverse/Calcs.h"
 
@@ -151,12 +152,7 @@ char Car::FinishGhostRun()
 	memset(ghost.unused2, 0, sizeof(ghost.unused2));
 
 	const char* name = GetGhostFilename(game->GetTrack(), laps, 1);
-	EngFile file;
-	if (name && file.OpenForWriting(name, 0))
-	{
-		file.Write(&ghost, CAR_GHOST_FILE_BYTES);
-		file.Close();
-	}
+	if (name && !EngFileSaveWhole(name, &ghost, CAR_GHOST_FILE_BYTES)) EngFileSaveTellPlayerAbout(name);
 	recording_count = 0;
 	recording_state = CAR_RECORDING;
 	return 1;

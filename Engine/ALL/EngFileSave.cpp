@@ -19,6 +19,7 @@ namespace
 // Set once the player has been told of a failed save; cleared by the next save that works.
 std::atomic<bool> save_failure_shown(false);
 std::atomic<long long> write_limit_for_tests(-1);
+EngFileSaveAlertHandler alert_handler = nullptr;
 
 // Writes all of count bytes, going on after short writes; the test limit fails like a full disk.
 bool WriteAll(int fd, const unsigned char *data, size_t count, long long *written_so_far)
@@ -146,7 +147,15 @@ void EngFileSaveTellPlayer(const char *title, const char *message)
 		DebugErrorAlt(ENG_FUNC, "%s: %s", title ? title : "", message ? message : "");
 		return;
 	}
-	EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, title, message);
+	if (alert_handler)
+		alert_handler(title, message);
+	else
+		EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, title, message);
+}
+
+void EngFileSaveSetAlertHandler(EngFileSaveAlertHandler handler)
+{
+	alert_handler = handler;
 }
 
 void EngFileSaveTellPlayerAbout(const char *path)

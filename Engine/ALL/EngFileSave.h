@@ -31,11 +31,17 @@ char EngFileSaveWholePieces(const char *path, const EngFilePiece *pieces, int co
                             EngFileSaveFailure *failure = nullptr);
 
 // Tells the player that a file could not be saved. A full disk makes every save fail, so only the
-// first failure since the last save that worked is shown as a critical alert; later ones are
-// logged as "title: message".
+// first failure since the last save that worked is shown; later ones are logged as
+// "title: message".
 void EngFileSaveTellPlayer(const char *title, const char *message);
 // The same with the game's usual words for the file at path.
 void EngFileSaveTellPlayerAbout(const char *path);
+
+// How a failed save is shown: by default a critical native alert, which is for a program without
+// its window or on its way out; a program whose window is up shows it its own way. NULL restores
+// the default.
+typedef void (*EngFileSaveAlertHandler)(const char *title, const char *message);
+void EngFileSaveSetAlertHandler(EngFileSaveAlertHandler handler);
 
 // For tests: from now on every save may write only limit bytes into its temporary file, after
 // which the write fails as on a full disk; a negative limit turns this off.

@@ -1,9 +1,11 @@
 // Every file the game writes, saved while the disk fills part-way through the write: the old file
 // stays byte for byte, no temporary or empty file is left, the path is logged and the player is
-// told once; a new driver that cannot be written is not created. In the game's real window.
+// told once, in the menus; a new driver that cannot be written is not created. In the game's real
+// window.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngFileSave.h"
 #include "Engine/LNX/EngAlert_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
@@ -21,6 +24,7 @@
 #include "ALL/MWin/Control/MainCC.h"
 #include "ALL/MWin/Control/UsersCC.h"
 #include "ALL/Source/Main/Car.h"
+#include "ALL/Source/Main/GameSaveAlert.h"
 #include "ALL/Source/Main/Input.h"
 #include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/UsersClass.h"
@@ -39,7 +43,7 @@ std::set<std::string> Listing(const std::string& folder)
 	while (dirent* entry = readdir(dir))
 	{
 		std::string name = entry->d_name;
-		if (name == "." || name == "..") continue;
+		if (name == "." || name == ".." || name == "LogFile.txt") continue;
 		std::string path = folder + "/" + name;
 		std::set<std::string> inner = Listing(path);
 		if (entry->d_type == DT_DIR)
@@ -63,6 +67,10 @@ class GameSavesWindowTest : public ::testing::Test, protected GameWindowDriving
 protected:
 	static void SetUpTestSuite()
 	{
+		// The country prompt of the new driver offers the locale's country.
+		setenv("LANG", "en_GB.UTF-8", 1);
+		unsetenv("LC_ALL");
+		unsetenv("LC_MESSAGES");
 		StartGame("saves");
 		ASSERT_TRUE(GamePassSplash(program));
 		ASSERT_EQ(Screen(), "USER");
@@ -105,10 +113,7 @@ TEST_F(GameSavesWindowTest, ASaveThatFailsPartWayKeepsEveryOldFile)
 		 [g] { g->input->SaveConfigFile(0); }},
 		{"Resolution.dat", [] { return std::string(ResolutionGetSettingsPath()); }, [] { ResolutionSaveSettings(); }},
 		{"ghost", [g] { return std::string(g->car->GetGhostFilename(g->GetTrack(), g->car->laps, 1)); },
-		 [g] {
-			 g->car->ghost.valid = 0;   // any run beats no ghost
-			 g->car->FinishGhostRun();
-		 }},
+		 [g] { g->car->SaveGhostFile(g->GetTrack(), g->car->laps); }},
 		{"world-times cache", [&scores] { return std::string(scores.GetCacheFileName()); },
 		 [&scores] {
 			 std::string reply = "Y \n3590000 0 0 0 17 Fast_Driver IE - 2024-03-05 L\n*\n";
@@ -146,10 +151,16 @@ TEST_F(GameSavesWindowTest, ASaveThatFailsPartWayKeepsEveryOldFile)
 				EXPECT_EQ(Listing(data), before);
 				EXPECT_TRUE(LogContains("Could not save <" + path + ">"));
 			}
-	// All those failures are one full disk: one alert, and it names the first file.
-	EXPECT_EQ(LastAlert().count, 1);
-	EXPECT_EQ(LastAlert().title, "Problem Saving File");
-	EXPECT_NE(LastAlert().message.find("Settings.dat"), std::string::npos);
+	// All those failures are one full disk: the menus tell the player once, in their own popup
+	// (the native alert would end the game while its window is up).
+	EXPECT_EQ(Screen(), "MAIN");
+	EXPECT_FALSE(g->mwin->PopupIsOn());
+	Frame();
+	EXPECT_EQ(PopupText(), GAME_SAVE_ALERT_TEXT);
+	Key(ENG_KEY_RETURN);
+	Frame();
+	EXPECT_FALSE(g->mwin->PopupIsOn());
+	EXPECT_EQ(LastAlert().count, 0);
 
 	// With room again, each file is written whole.
 	for (const SavedFile& file : files)
@@ -186,7 +197,7 @@ TEST_F(GameSavesWindowTest, ANewDriverThatCannotBeWrittenIsNotCreated)
 		int count = g->users->GetNumUserFiles(1);
 		EXPECT_EQ(count, 1);
 		for (int i = 0; i < count; i++) EXPECT_STRNE(g->users->user_files[i], "BOB");
-		EXPECT_TRUE(LogContains("/BOB."));
+		EXPECT_TRUE(LogContains("Could not save <" + Drivers() + "/BOB"));
 	}
 }
 }  // namespace

@@ -1,9 +1,6 @@
 #include "ALL/MWin/Control/ChampSlotFile.h"
 
-#include <stdio.h>
 #include <string.h>
-
-#include <string>
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"

@@ -30,6 +30,8 @@ void EngMiscGetTodaysDate(_EngMiscDate *date)
 	date->year = (EngMiscYear)(now.tm_year + 1900);
 	date->month = (EngMiscMonth)(now.tm_mon + 1);
 	date->day = (EngUInt8)now.tm_mday;
+	// Dates are written to files byte for byte: the padding too is defined.
+	date->pad[0] = date->pad[1] = 0;
 }
 
 void EngMiscGetCurrentTime(_EngMiscTime *time)
@@ -40,6 +42,7 @@ void EngMiscGetCurrentTime(_EngMiscTime *time)
 	time->hour = now.tm_hour;
 	time->minute = (EngUInt8)now.tm_min;
 	time->second = (EngUInt8)(now.tm_sec > 59 ? 59 : now.tm_sec);
+	time->pad[0] = time->pad[1] = 0;
 }
 
 void EngMiscGetCurrentTime(int *hour, int *minute, int *second)
@@ -65,9 +68,11 @@ void EngMiscGetCurrentDateAndTime(_EngMiscDateAndTime *date_and_time)
 	date_and_time->date.year = (EngMiscYear)(now.tm_year + 1900);
 	date_and_time->date.month = (EngMiscMonth)(now.tm_mon + 1);
 	date_and_time->date.day = (EngUInt8)now.tm_mday;
+	date_and_time->date.pad[0] = date_and_time->date.pad[1] = 0;
 	date_and_time->time.hour = now.tm_hour;
 	date_and_time->time.minute = (EngUInt8)now.tm_min;
 	date_and_time->time.second = (EngUInt8)(now.tm_sec > 59 ? 59 : now.tm_sec);
+	date_and_time->time.pad[0] = date_and_time->time.pad[1] = 0;
 }
 
 int EngMiscGetCurrentYear()

@@ -7,6 +7,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngLanguages.h"
 #include "Engine/ALL/EngMainHooks.h"
 #include "Engine/ALL/EngMemory.h"
@@ -204,20 +205,25 @@ static const char* ResolutionPathForMessages(const char* path)
 
 // The settings are saved several times per run: a folder that refuses them is shown to the player
 // once, and every later failure only logged, until a save works again.
-static char resolution_failure_shown;
-
 static void ResolutionSaveFailed(const char* title, const char* format, const char* path)
 {
   int length = snprintf(resolution_error_text, sizeof(resolution_error_text), format, ResolutionPathForMessages(path));
   if (length >= (int)sizeof(resolution_error_text))
     DebugErrorAlt(ENG_FUNC, "Message cut short");
-  if (resolution_failure_shown)
-  {
-    DebugErrorAlt(ENG_FUNC, "%s: %s", title, resolution_error_text);
-    return;
-  }
-  resolution_failure_shown = 1;
-  EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, title, resolution_error_text);
+  EngFileSaveTellPlayer(title, resolution_error_text);
+}
+
+// Bytes that no field names are written as 0, whatever an older file or a date left in them.
+static void ResolutionClearUnnamedBytes()
+{
+  memset(resolution.pad_9, 0, sizeof(resolution.pad_9));
+  memset(resolution.last_version_check.pad, 0, sizeof(resolution.last_version_check.pad));
+  memset(resolution.pad_21, 0, sizeof(resolution.pad_21));
+  memset(resolution.unused_135, 0, sizeof(resolution.unused_135));
+  memset(resolution.unused_145, 0, sizeof(resolution.unused_145));
+  memset(resolution.unused_226, 0, sizeof(resolution.unused_226));
+  memset(resolution.unused_307, 0, sizeof(resolution.unused_307));
+  memset(resolution.unused_347, 0, sizeof(resolution.unused_347));
 }
 
 void ResolutionSaveSettings()
@@ -225,21 +231,15 @@ void ResolutionSaveSettings()
   resolution.program_version = resolution_module.program_version;
   const char* path = ResolutionGetSettingsPath();
   ResolutionEnsureWindowedModeNotTooBig();
-  EngFile file;
-  if (!file.OpenForWriting(path, 0))
-  {
+  ResolutionClearUnnamedBytes();
+  EngFileSaveFailure failure = ENG_FILE_SAVE_NOT_CREATED;
+  if (EngFileSaveWhole(path, &resolution, RESOLUTION_FILE_SIZE, &failure))
+    return;
+  if (failure == ENG_FILE_SAVE_NOT_CREATED)
     ResolutionSaveFailed("Problem Creating to Resolution File",
                          "Could not create file  %s  . \n\n Ensure the disk is not full and has writing permission.", path);
-    return;
-  }
-  if (!file.Write(&resolution, RESOLUTION_FILE_SIZE))
-  {
-    file.Close();
+  else
     ResolutionSaveFailed("Problem Writing to Resolution File", "Could not write to file  %s  .", path);
-    return;
-  }
-  file.Close();
-  resolution_failure_shown = 0;
 }
 
 void ResolutionUpdateSettingsFromCurrent()

@@ -4,6 +4,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngMemory.h"
 #include "Engine/ALL/EngMiscDate.h"
@@ -123,19 +124,18 @@ void ScoresMain::WriteCache()
 {
 	if (m_program == SCORES_PROGRAM_TEST || !m_cache_file_name || !m_list)
 		return;
-	EngFile file;
-	if (!file.CreateForWriting(m_cache_file_name, 0))
-		return;
 	_EngMiscDateAndTime now;
+	memset(&now, 0, sizeof(now));
 	EngMiscGetCurrentDateAndTime(&now);
 	EngInt32 count = m_num_scores;
-	char ok = file.Write(&m_game_version, sizeof(m_game_version)) && file.Write(&now, sizeof(now)) &&
-	          file.Write(&count, sizeof(count)) &&
-	          (count == 0 || file.Write(m_list, (EngUInt32)(sizeof(_ScoresScore) * (size_t)count)));
-	file.Close();
-	// A half-written list must not be served as the cache.
-	if (!ok)
-		EngFileDelete(m_cache_file_name, 0);
+	const EngFilePiece pieces[] = {
+		{&m_game_version, (EngUInt32)sizeof(m_game_version)},
+		{&now, (EngUInt32)sizeof(now)},
+		{&count, (EngUInt32)sizeof(count)},
+		{m_list, (EngUInt32)(sizeof(_ScoresScore) * (size_t)(count > 0 ? count : 0))},
+	};
+	// Only a cache: a list that cannot be kept is fetched again, so the failure is logged only.
+	EngFileSaveWholePieces(m_cache_file_name, pieces, 4);
 }
 
 _ScoresScore *ScoresMain::GetSavedFileScores(SCORES_FILTER_CB filter, int *num_read)

@@ -321,7 +321,7 @@ char UpdaterDoWeeklyVersionCheck(_EngMiscDate *last_check, _UpdaterProgramName p
 {
 	if (!last_check)
 		return 0;
-	_EngMiscDate today, week_ago;
+	_EngMiscDate today = {0, 0, 0, {0, 0}}, week_ago;
 	EngMiscGetTodaysDate(&today);
 	week_ago = today;
 	for (int i = 0; i < 7; i++)

@@ -24,3 +24,14 @@ if(TARVO_TESTS)
     add_dependencies(game_window_tests gamedata)
   endif()
 endif()
+
+if(TARVO_TESTS)
+  # Every file the game writes, saved while the disk fills: old files kept, nothing half-made.
+  tarvo_test(game_saves_window_tests
+    SOURCES tests/ALL/Source/Main/GameSavesWindowTest.cpp
+    LIBS tarvo_game tarvo_screens tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(game_saves_window_tests gamedata)
+  endif()
+endif()

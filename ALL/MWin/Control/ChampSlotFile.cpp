@@ -1,12 +1,10 @@
 #include "ALL/MWin/Control/ChampSlotFile.h"
 
-#include <stdio.h>
 #include <string.h>
-
-#include <string>
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
 
 char ChampSlotImageAccepted(const unsigned char (&image)[CHAMP_SLOT_BYTES], GameTrackLink* link)
 {
@@ -35,15 +33,8 @@ char ChampSlotRead(const char* path, unsigned char (&image)[CHAMP_SLOT_BYTES], G
 char ChampSlotWrite(const char* path, const void* image)
 {
 	if (!path || !path[0] || !image) return 0;
-	std::string temporary = std::string(path) + ".tmp";
-	EngFile file;
-	if (!file.OpenForWriting(temporary.c_str(), 0)) return 0;
-	char written = file.Write(image, CHAMP_SLOT_BYTES);
-	file.Close();
-	if (written && EngFileGetFileSize(temporary.c_str(), 0) == CHAMP_SLOT_BYTES &&
-	    rename(temporary.c_str(), path) == 0)
-		return 1;
+	// The slot screen tells the player itself.
+	if (EngFileSaveWhole(path, image, CHAMP_SLOT_BYTES)) return 1;
 	DebugErrorAlt(ENG_FUNC, "Could not save the championship to <%s>", path);
-	remove(temporary.c_str());
 	return 0;
 }

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngString.h"
@@ -10,6 +12,7 @@
 #include "Engine/MWin/MWinButton.h"
 #include "Engine/MWin/MWinScreens.h"
 #include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/Input.h"
 #include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/TarvoScreens.h"
 #include "ALL/Source/Main/UsersClass.h"
@@ -81,11 +84,24 @@ void UsersCC::NewAfterPopupCB(char result)
 		                     "CHOOSE ANOTHER DRIVER NAME\n\nOR DELETE THE DRIVER IN THE OTHER DRIVERS MENU.");
 		return;
 	}
+	// The driver being replaced comes back when the new one cannot be saved.
+	std::string new_file = file;
 	UserRecord* driver = m_game->current_driver;
+	UserRecord previous = *driver;
+	_InputSavedSettings previous_mapping = m_game->input->saved[0];
 	EngSafeStrcpy(driver->name, name, USER_NAME_SIZE);
 	users->SetDefaults(0);
 	driver->id = UsersClass::NewId();
-	users->SaveMainUser();
+	if (!users->SaveMainUser(0))
+	{
+		// A driver that is not on the disk is not created: no file of it is left behind.
+		EngFileDeleteIfExists(new_file.c_str(), 0);
+		EngFileDeleteIfExists(m_game->input->GetConfigFilename(0, 0), 0);
+		*driver = previous;
+		m_game->input->saved[0] = previous_mapping;
+		m_mwin->PopupMessage("ERROR", "THE DRIVER COULD NOT BE SAVED");
+		return;
+	}
 	EngSafeStrcpy(m_game->settings->file.last_driver, name, USER_NAME_SIZE);
 	ContinueCB();
 }

@@ -227,6 +227,8 @@ public:
 	char LoadGhosts();
 	void SaveCurrentLap(char car);
 	void UpdateGhostCar(char car);
+	// Writes the ghost record whole as the ghost file of the track and laps; 1 when saved.
+	char SaveGhostFile(int track, int num_laps);
 
 private:
 	char FinishGhostRun();

@@ -5,6 +5,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Traverse/Calcs.h"
 
@@ -129,6 +130,15 @@ void Car::UpdateGhostCar(char car)
 	}
 }
 
+char Car::SaveGhostFile(int track, int num_laps)
+{
+	const char* name = GetGhostFilename(track, num_laps, 1);
+	if (!name) return 0;
+	if (EngFileSaveWhole(name, &ghost, CAR_GHOST_FILE_BYTES)) return 1;
+	EngFileSaveTellPlayerAbout(name);
+	return 0;
+}
+
 char Car::FinishGhostRun()
 {
 	const _CarRace& r = race[0];
@@ -150,13 +160,7 @@ char Car::FinishGhostRun()
 	memset(ghost.unused1, 0, sizeof(ghost.unused1));
 	memset(ghost.unused2, 0, sizeof(ghost.unused2));
 
-	const char* name = GetGhostFilename(game->GetTrack(), laps, 1);
-	EngFile file;
-	if (name && file.OpenForWriting(name, 0))
-	{
-		file.Write(&ghost, CAR_GHOST_FILE_BYTES);
-		file.Close();
-	}
+	SaveGhostFile(game->GetTrack(), laps);
 	recording_count = 0;
 	recording_state = CAR_RECORDING;
 	return 1;

@@ -1,6 +1,7 @@
 // The game object's life cycle, the race link it gives its parts, and the per-frame tick,
 // render and input.
 #include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/GameSaveAlert.h"
 
 #include <math.h>
 
@@ -76,6 +77,7 @@ Game::Game(Program* program_in, const char* name_in, int)
 	times_world = new TimesWorld(this);
 	// The time-trial screen chooses the world list and shows its messages.
 	times_world->SetTrialLink(screens->ttrial_cc);
+	GameSaveAlertInstall(this);
 }
 
 Game::~Game()
@@ -83,6 +85,7 @@ Game::~Game()
 	// The toolkit goes last and closes an open popup on its way, which plays a sound: not
 	// through the sound part, gone by then.
 	if (mwin) mwin->SetSoundPlayCallback(nullptr, nullptr);
+	GameSaveAlertInstall(nullptr);
 	delete times_world;
 	times_world = nullptr;
 	delete settings;
@@ -284,6 +287,7 @@ void Game::TickMWinOnCB()
 	screens->Tick();
 	music->Tick();
 	input->Loop();
+	GameSaveAlertTick(this);
 }
 
 void Game::TickMWinOffCB()

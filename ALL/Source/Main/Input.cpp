@@ -7,6 +7,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngString.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
@@ -201,17 +202,15 @@ char Input::LoadConfigFile(char slot)
 	return 1;
 }
 
-char Input::SaveConfigFile(char slot)
+char Input::SaveConfigFile(char slot, char tell_player)
 {
 	if (!ValidSlot(slot)) return 0;
 	const char* file = GetConfigFilename(slot, 1);
 	if (!file[0]) return 0;
-	EngFile f;
-	if (!f.OpenForWriting(file, 0)) return 0;
 	saved[(int)slot].version = INPUT_FILE_VERSION;
-	char ok = f.Write(&saved[(int)slot], INPUT_FILE_SIZE);
-	f.Close();
-	return ok;
+	if (EngFileSaveWhole(file, &saved[(int)slot], INPUT_FILE_SIZE)) return 1;
+	if (tell_player) EngFileSaveTellPlayerAbout(file);
+	return 0;
 }
 
 void Input::LoadSettings(char slot)

@@ -87,7 +87,9 @@ public:
 	void SetDefaultConfig(char slot);
 	void SetDefaultOptions(char slot);
 	char LoadConfigFile(char slot);
-	char SaveConfigFile(char slot);
+	// Saves the slot's mapping whole; a failure keeps the old file and, with tell_player, is shown
+	// to the player.
+	char SaveConfigFile(char slot, char tell_player = 1);
 	const char* GetConfigFilename(char slot, char create);
 	void LoadSettings(char slot);
 	void ApplyConfig(char slot);

@@ -6,6 +6,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngMiscDate.h"
 #include "Engine/ALL/EngString.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
@@ -82,14 +83,12 @@ char SettingsClass::Load()
 char SettingsClass::Save()
 {
 	if (!path[0]) return 0;
-	EngFile f;
-	if (!f.OpenForWriting(path, 0)) return 0;
 	memset(file.last_driver, 0, sizeof(file.last_driver));
 	if (game && game->current_driver) EngSafeStrcpy(file.last_driver, game->current_driver->name, USER_NAME_SIZE);
 	file.version = SETTINGS_VERSION;
-	char ok = f.FWrite(&file, SETTINGS_FILE_SIZE) == SETTINGS_FILE_SIZE;
-	f.Close();
-	return ok;
+	if (EngFileSaveWhole(path, &file, SETTINGS_FILE_SIZE)) return 1;
+	EngFileSaveTellPlayerAbout(path);
+	return 0;
 }
 
 LocalTimesTable* SettingsClass::GetTable(int formula, int track, int lap_choice)

@@ -9,6 +9,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngMemory.h"
 #include "Engine/ALL/EngString.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
@@ -194,7 +195,7 @@ char UsersClass::IntegrityCheck(int slot)
 	return 1;
 }
 
-char UsersClass::SaveUser(int slot)
+char UsersClass::SaveUser(int slot, char tell_player)
 {
 	if (!UsersValidSlot(slot))
 	{
@@ -209,16 +210,13 @@ char UsersClass::SaveUser(int slot)
 	}
 	const char* file = GetFilename(u.name, nullptr, 1);
 	if (!file) return 0;
-	EngFile f;
-	if (!f.OpenForWriting(file, 0)) return 0;
 	u.version = USER_RECORD_VERSION;
-	if (!f.Write(&u, USER_RECORD_SIZE))
+	if (!EngFileSaveWhole(file, &u, USER_RECORD_SIZE))
 	{
-		f.Close();
+		if (tell_player) EngFileSaveTellPlayerAbout(file);
 		return 0;
 	}
-	f.Close();
-	if (game && game->input) game->input->SaveConfigFile((char)slot);
+	if (game && game->input && !game->input->SaveConfigFile((char)slot, tell_player)) return 0;
 	return 1;
 }
 

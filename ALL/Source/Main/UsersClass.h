@@ -32,8 +32,10 @@ public:
 	char IntegrityCheck(int slot);
 	// Puts values that would index past a table or count wrongly back to the new driver's.
 	void RepairValues(int slot);
-	char SaveMainUser() { return SaveUser(0); }
-	char SaveUser(int slot);
+	// Saves the driver file and then the controller file, each whole; 1 when both were saved. A
+	// failure keeps the old files and, with tell_player, is shown to the player.
+	char SaveMainUser(char tell_player = 1) { return SaveUser(0, tell_player); }
+	char SaveUser(int slot, char tell_player = 1);
 	// The driver file's path for a name, or with a suffix the ghost file's ("%s%s%s_%s.gho").
 	// Names that could lead out of the folder are refused.
 	char SetFilename(const char* name, const char* suffix, char create);

@@ -11,6 +11,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngMainHooks.h"
 #include "Engine/ALL/EngMiscDate.h"
 #include "Engine/ALL/EngMiscSystem.h"
@@ -104,6 +105,25 @@ TEST_F(ResolutionTest, DefaultsAreWrittenByteForByte)
     EXPECT_EQ((unsigned char)written[i], expected[i]) << "byte " << i;
   // A saved default record is accepted at the next start.
   EXPECT_EQ(ResolutionLoadSettings(), 1);
+}
+
+// Memory full of leftovers, a date taken into it: every byte that no field names is written as 0.
+TEST_F(ResolutionTest, BytesThatNoFieldNamesAreWrittenAsZero)
+{
+  memset(&resolution, 0xA5, sizeof(resolution));
+  ResolutionSetDefaultResolution();
+  EngMiscGetTodaysDate(&resolution.last_version_check);
+  EXPECT_EQ(resolution.last_version_check.pad[0], 0);
+  EXPECT_EQ(resolution.last_version_check.pad[1], 0);
+  memset(resolution.last_version_check.pad, 0xA5, sizeof(resolution.last_version_check.pad));
+  ResolutionSaveSettings();
+  std::string written = ReadWholeFile(Path());
+  ASSERT_EQ(written.size(), 412u);
+  const int unnamed[][2] = {{9, 11}, {18, 19}, {21, 23}, {135, 140}, {145, 224}, {226, 304}, {307, 339}, {347, 411}};
+  for (const auto& range : unnamed)
+    for (int at = range[0]; at <= range[1]; at++)
+      EXPECT_EQ(written[at], 0) << "byte " << at;
+  EXPECT_NE(written[16], 0);  // the date itself is kept
 }
 
 TEST_F(ResolutionTest, FilesOfTheWrongSizeOrVersionGiveTheDefaults)
@@ -261,6 +281,23 @@ TEST_F(ResolutionTest, AFileThatCannotBeCreatedShowsTheCriticalAlert)
   EXPECT_EQ(LastAlert().title, "Problem Creating to Resolution File");
   EXPECT_EQ(LastAlert().message, "Could not create file  " + Path() +
                                      "  . \n\n Ensure the disk is not full and has writing permission.");
+}
+
+TEST_F(ResolutionTest, AWriteThatFailsPartWayKeepsTheOldFileAndShowsTheWriteAlert)
+{
+  ResolutionSetDefaultResolution();
+  ResolutionSaveSettings();
+  std::string before = ReadWholeFile(Path());
+  resolution.windowed_width = 800;
+  EngFileSaveSetWriteLimitForTests(200);
+  ResolutionSaveSettings();
+  EngFileSaveSetWriteLimitForTests(-1);
+  EXPECT_EQ(ReadWholeFile(Path()), before);
+  EXPECT_FALSE(EngFileExists((Path() + ".tmp").c_str(), 0));
+  EXPECT_TRUE(LogHas("Could not save <" + Path() + ">"));
+  EXPECT_EQ(LastAlert().count, 1);
+  EXPECT_EQ(LastAlert().title, "Problem Writing to Resolution File");
+  EXPECT_EQ(LastAlert().message, "Could not write to file  " + Path() + "  .");
 }
 
 TEST_F(ResolutionTest, AFolderThatRefusesTheFileIsShownOnceAndThenLogged)

@@ -1,0 +1,172 @@
+// Whole-file saves through a temporary file in the same folder: write, force to the disk, close,
+// rename. Every step is checked; a save that cannot complete leaves the old file untouched.
+#include "Engine/ALL/EngFileSave.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngMiscSystem.h"
+
+namespace
+{
+// Set once the player has been told of a failed save; cleared by the next save that works.
+std::atomic<bool> save_failure_shown(false);
+std::atomic<long long> write_limit_for_tests(-1);
+EngFileSaveAlertHandler alert_handler = nullptr;
+
+// Writes all of count bytes, going on after short writes; the test limit fails like a full disk.
+bool WriteAll(int fd, const unsigned char *data, size_t count, long long *written_so_far)
+{
+	while (count > 0)
+	{
+		size_t chunk = count;
+		long long limit = write_limit_for_tests.load();
+		if (limit >= 0)
+		{
+			if (*written_so_far >= limit)
+			{
+				errno = ENOSPC;
+				return false;
+			}
+			if ((long long)chunk > limit - *written_so_far)
+				chunk = (size_t)(limit - *written_so_far);
+		}
+		ssize_t done = write(fd, data, chunk);
+		if (done < 0 && errno == EINTR)
+			continue;
+		if (done <= 0)
+		{
+			if (done == 0)
+				errno = ENOSPC;
+			return false;
+		}
+		data += done;
+		count -= (size_t)done;
+		*written_so_far += done;
+	}
+	return true;
+}
+
+// The folder's own entry of the rename reaches the disk too. Not every file system can sync a
+// folder, and the new file is complete either way, so this is only tried.
+void SyncFolderOf(const std::string &path)
+{
+	size_t slash = path.find_last_of('/');
+	std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+	int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (fd < 0)
+		return;
+	fsync(fd);
+	close(fd);
+}
+
+char Failed(const char *path, const char *what, int error, EngFileSaveFailure kind, EngFileSaveFailure *failure)
+{
+	DebugErrorAlt("EngFileSaveWhole", "Could not save <%s>: %s (%s)", path, what, strerror(error));
+	if (failure)
+		*failure = kind;
+	return 0;
+}
+} // namespace
+
+char EngFileSaveWholePieces(const char *path, const EngFilePiece *pieces, int count, EngFileSaveFailure *failure)
+{
+	if (!path || !path[0])
+	{
+		DebugErrorAlt(ENG_FUNC, "No filename specified");
+		if (failure)
+			*failure = ENG_FILE_SAVE_NOT_CREATED;
+		return 0;
+	}
+	for (int i = 0; i < count; i++)
+		if (!pieces || (!pieces[i].data && pieces[i].size))
+		{
+			DebugErrorAlt(ENG_FUNC, "Nothing to save in <%s>", path);
+			if (failure)
+				*failure = ENG_FILE_SAVE_NOT_WRITTEN;
+			return 0;
+		}
+
+	std::string temporary = std::string(path) + ".tmp";
+	// A temporary file left by a crash is written over.
+	int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+	if (fd < 0)
+		return Failed(path, "could not create the temporary file", errno, ENG_FILE_SAVE_NOT_CREATED, failure);
+
+	long long written = 0;
+	for (int i = 0; i < count; i++)
+		if (!WriteAll(fd, (const unsigned char *)pieces[i].data, pieces[i].size, &written))
+		{
+			int error = errno;
+			close(fd);
+			unlink(temporary.c_str());
+			return Failed(path, "could not write", error, ENG_FILE_SAVE_NOT_WRITTEN, failure);
+		}
+	// The content must be on the disk before the name points at it.
+	if (fsync(fd) != 0)
+	{
+		int error = errno;
+		close(fd);
+		unlink(temporary.c_str());
+		return Failed(path, "could not flush to the disk", error, ENG_FILE_SAVE_NOT_WRITTEN, failure);
+	}
+	if (close(fd) != 0)
+	{
+		int error = errno;
+		unlink(temporary.c_str());
+		return Failed(path, "could not close", error, ENG_FILE_SAVE_NOT_WRITTEN, failure);
+	}
+	if (rename(temporary.c_str(), path) != 0)
+	{
+		int error = errno;
+		unlink(temporary.c_str());
+		return Failed(path, "could not replace the file", error, ENG_FILE_SAVE_NOT_CREATED, failure);
+	}
+	SyncFolderOf(path);
+	save_failure_shown = false;
+	return 1;
+}
+
+char EngFileSaveWhole(const char *path, const void *data, EngUInt32 size, EngFileSaveFailure *failure)
+{
+	EngFilePiece whole = {data, size};
+	return EngFileSaveWholePieces(path, &whole, 1, failure);
+}
+
+void EngFileSaveTellPlayer(const char *title, const char *message)
+{
+	if (save_failure_shown.exchange(true))
+	{
+		DebugErrorAlt(ENG_FUNC, "%s: %s", title ? title : "", message ? message : "");
+		return;
+	}
+	if (alert_handler)
+		alert_handler(title, message);
+	else
+		EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, title, message);
+}
+
+void EngFileSaveSetAlertHandler(EngFileSaveAlertHandler handler)
+{
+	alert_handler = handler;
+}
+
+void EngFileSaveTellPlayerAbout(const char *path)
+{
+	char message[ENG_MISC_POPUP_MESSAGE_MAX + 1];
+	snprintf(message, sizeof(message),
+	         "Could not save file  %s  . \n\n Ensure the disk is not full and has writing permission.", path ? path : "");
+	EngFileSaveTellPlayer("Problem Saving File", message);
+}
+
+void EngFileSaveSetWriteLimitForTests(long long limit)
+{
+	write_limit_for_tests = limit;
+}

@@ -1,0 +1,203 @@
+// Every file the game writes, saved while the disk fills part-way through the write: the old file
+// stays byte for byte, no temporary or empty file is left, the path is logged and the player is
+// told once, in the menus; a new driver that cannot be written is not created. In the game's real
+// window.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileSave.h"
+#include "Engine/LNX/EngAlert_LNX.h"
+#include "Multi_Engine/Misc/PrefFolder.h"
+#include "Multi_Engine/Modules/Resolution.h"
+#include "Multi_Engine/Scores/ScoresMain.h"
+#include "ALL/MWin/Control/ChampSlotFile.h"
+#include "ALL/MWin/Control/CountryCC.h"
+#include "ALL/MWin/Control/MainCC.h"
+#include "ALL/MWin/Control/UsersCC.h"
+#include "ALL/Source/Main/Car.h"
+#include "ALL/Source/Main/GameSaveAlert.h"
+#include "ALL/Source/Main/Input.h"
+#include "ALL/Source/Main/SettingsClass.h"
+#include "ALL/Source/Main/UsersClass.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
+#include "tests/ALL/Source/Main/GameWindowDriving.h"
+#include "tests/Engine/ALL/FoundationTestSupport.h"
+
+namespace
+{
+// The names in a folder and the folders below it, with their sizes.
+std::set<std::string> Listing(const std::string& folder)
+{
+	std::set<std::string> names;
+	DIR* dir = opendir(folder.c_str());
+	if (!dir) return names;
+	while (dirent* entry = readdir(dir))
+	{
+		std::string name = entry->d_name;
+		if (name == "." || name == ".." || name == "LogFile.txt") continue;
+		std::string path = folder + "/" + name;
+		std::set<std::string> inner = Listing(path);
+		if (entry->d_type == DT_DIR)
+			for (const std::string& n : inner) names.insert(name + "/" + n);
+		else
+			names.insert(name + " " + std::to_string(ReadWholeFile(path).size()));
+	}
+	closedir(dir);
+	return names;
+}
+
+struct SavedFile
+{
+	const char* kind;
+	std::function<std::string()> path;
+	std::function<void()> save;
+};
+
+class GameSavesWindowTest : public ::testing::Test, protected GameWindowDriving
+{
+protected:
+	static void SetUpTestSuite()
+	{
+		// The country prompt of the new driver offers the locale's country.
+		setenv("LANG", "en_GB.UTF-8", 1);
+		unsetenv("LC_ALL");
+		unsetenv("LC_MESSAGES");
+		StartGame("saves");
+		ASSERT_TRUE(GamePassSplash(program));
+		ASSERT_EQ(Screen(), "USER");
+		Click(game()->screens->users_cc->New);
+		Type("ann");
+		Key(ENG_KEY_RETURN);
+		Key(ENG_KEY_RETURN);
+		ASSERT_EQ(Screen(), "mCTY");
+		Click(game()->screens->country_cc->Continue);
+		ASSERT_EQ(Screen(), "MAIN");
+		EngMisc_SetNativeAlertHandler_LNX(RecordAlert);
+	}
+	static void TearDownTestSuite()
+	{
+		EngFileSaveSetWriteLimitForTests(-1);
+		StopGame();
+	}
+	void SetUp() override
+	{
+		EngFileSaveSetWriteLimitForTests(-1);
+		DebugClearLog(0);
+	}
+	void TearDown() override { EngFileSaveSetWriteLimitForTests(-1); }
+
+	static std::string Drivers() { return std::string(PrefFolderGetSubFolder("Drivers", 1)); }
+};
+
+TEST_F(GameSavesWindowTest, ASaveThatFailsPartWayKeepsEveryOldFile)
+{
+	Game* g = game();
+	ASSERT_STREQ(g->current_driver->name, "ANN");
+	ScoresMain scores;
+	ASSERT_EQ(scores.Setup(SCORES_PROGRAM_TARVO, 140, 5, 12003, SCORES_RANGE_YEAR, nullptr, 0, 60), 1);
+	const SavedFile files[] = {
+		{"Settings.dat", [] { return std::string(PrefFolderGetMainFolder()) + "/Settings.dat"; },
+		 [g] { g->settings->Save(); }},
+		{"driver file", [g] { return std::string(g->users->GetFilename("ANN", nullptr, 0)); },
+		 [g] { g->users->SaveMainUser(); }},
+		{"controller file", [g] { return std::string(g->input->GetConfigFilename(0, 0)); },
+		 [g] { g->input->SaveConfigFile(0); }},
+		{"Resolution.dat", [] { return std::string(ResolutionGetSettingsPath()); }, [] { ResolutionSaveSettings(); }},
+		{"ghost", [g] { return std::string(g->car->GetGhostFilename(g->GetTrack(), g->car->laps, 1)); },
+		 [g] { g->car->SaveGhostFile(g->GetTrack(), g->car->laps); }},
+		{"world-times cache", [&scores] { return std::string(scores.GetCacheFileName()); },
+		 [&scores] {
+			 std::string reply = "Y \n3590000 0 0 0 17 Fast_Driver IE - 2024-03-05 L\n*\n";
+			 EngInternetThreadReadResult result = 0;
+			 char message[SCORES_MESSAGE_SIZE];
+			 scores.HandleReply(reply.c_str(), (EngUInt32)reply.size(), &result, message);
+		 }},
+		{"championship slot", [] { return Drivers() + "/ANN_Champ0.tch"; },
+		 [g] { ChampSlotWrite((Drivers() + "/ANN_Champ0.tch").c_str(), g->championship->GetSlotImage()); }},
+	};
+
+	// A save that works first: the player has not been told of anything since.
+	ASSERT_TRUE(g->settings->Save());
+	LastAlert() = RecordedAlert();
+	const std::string data = PrefFolderGetMainFolder();
+	for (const SavedFile& file : files)
+		for (long long limit : {0LL, 100LL})
+			for (bool had_old : {true, false})
+			{
+				SCOPED_TRACE(std::string(file.kind) + ", limit " + std::to_string(limit) + ", old file " +
+				             std::to_string(had_old));
+				std::string path = file.path();
+				ASSERT_FALSE(path.empty());
+				std::string old = std::string("an earlier complete save of the ") + file.kind;
+				if (had_old) WriteWholeFile(path, old);
+				else remove(path.c_str());
+				std::set<std::string> before = Listing(data);
+				DebugClearLog(0);
+				EngFileSaveSetWriteLimitForTests(limit);
+				file.save();
+				EngFileSaveSetWriteLimitForTests(-1);
+				std::string expected = had_old ? old : std::string();
+				EXPECT_EQ(ReadWholeFile(path), expected);
+				EXPECT_EQ(EngFileExists(path.c_str(), 0), had_old ? 1 : 0);
+				EXPECT_EQ(Listing(data), before);
+				EXPECT_TRUE(LogContains("Could not save <" + path + ">"));
+			}
+	// All those failures are one full disk: the menus tell the player once, in their own popup
+	// (the native alert would end the game while its window is up).
+	EXPECT_EQ(Screen(), "MAIN");
+	EXPECT_FALSE(g->mwin->PopupIsOn());
+	Frame();
+	EXPECT_EQ(PopupText(), GAME_SAVE_ALERT_TEXT);
+	Key(ENG_KEY_RETURN);
+	Frame();
+	EXPECT_FALSE(g->mwin->PopupIsOn());
+	EXPECT_EQ(LastAlert().count, 0);
+
+	// With room again, each file is written whole.
+	for (const SavedFile& file : files)
+	{
+		file.save();
+		EXPECT_GT(ReadWholeFile(file.path()).size(), 100u) << file.kind;
+	}
+	scores.DeleteScoresFile();
+}
+
+TEST_F(GameSavesWindowTest, ANewDriverThatCannotBeWrittenIsNotCreated)
+{
+	Game* g = game();
+	if (Screen() == "MAIN") Click(g->screens->main_cc->Driver);
+	ASSERT_EQ(Screen(), "USER");
+	UserRecord before = *g->current_driver;
+	std::set<std::string> files_before = Listing(Drivers());
+	for (long long limit : {0LL, 600LL, 1168LL + 100LL})   // in the driver file, or in the controller file
+	{
+		SCOPED_TRACE("limit " + std::to_string(limit));
+		DebugClearLog(0);
+		EngFileSaveSetWriteLimitForTests(limit);
+		Click(g->screens->users_cc->New);
+		Type("bob");
+		Key(ENG_KEY_RETURN);
+		EngFileSaveSetWriteLimitForTests(-1);
+		EXPECT_EQ(PopupText(), "THE DRIVER COULD NOT BE SAVED");
+		Key(ENG_KEY_RETURN);
+		EXPECT_EQ(Screen(), "USER");
+		EXPECT_EQ(Listing(Drivers()), files_before);
+		EXPECT_EQ(memcmp(g->current_driver, &before, sizeof(before)), 0);
+		EXPECT_STREQ(g->settings->file.last_driver, "ANN");
+		// The driver list does not offer it.
+		int count = g->users->GetNumUserFiles(1);
+		EXPECT_EQ(count, 1);
+		for (int i = 0; i < count; i++) EXPECT_STRNE(g->users->user_files[i], "BOB");
+		EXPECT_TRUE(LogContains("Could not save <" + Drivers() + "/BOB"));
+	}
+}
+}  // namespace

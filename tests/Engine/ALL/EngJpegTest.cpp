@@ -222,7 +222,7 @@ TEST_F(EngJpegTest, SidesLargerThanTheGameCouldUseAreRefusedBeforeDecoding)
         { 65479, 19205, false },   // 3.8 GB of pixels from a few hundred bytes
         { 4097, 8, false },
         { 8, 4097, false },
-        { 65535, 65535, false },
+        { 65500, 65500, false },   // the largest the library reads
         { 4096, 8, true },         // the largest side still read
         { 8, 4096, true },
     };

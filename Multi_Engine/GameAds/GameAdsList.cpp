@@ -79,7 +79,8 @@ char ReadLine(char* line)
 	if (SplitFields(line, fields) != GAME_ADS_LIST_FIELDS) return 0;
 	char* end = nullptr;
 	long row = strtol(fields[0], &end, 10);
-	if (end == fields[0] || *end || !GameAdsIsRowValid((int)row)) return 0;
+	// Range-check the long itself: 4294967296 cut to an int would pass as row 0.
+	if (end == fields[0] || *end || row < 0 || row >= GAME_ADS_NUM_ADS) return 0;
 	_GameAdsKind kind = KindFromName(fields[1]);
 	if (kind == GAME_ADS_KIND_NONE) return 0;
 	if (!IsSafePictureName(fields[7]) || !IsSafePictureName(fields[8])) return 0;

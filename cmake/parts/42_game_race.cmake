@@ -32,6 +32,17 @@ if(TARVO_TESTS)
 endif()
 
 if(TARVO_TESTS)
+  # The game's start as main() runs it: a failed start and leaving from the settings window.
+  tarvo_test(game_start_tests
+    SOURCES tests/ALL/Source/Main/ProgramStartTest.cpp
+    LIBS tarvo_game
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(game_start_tests gamedata)
+  endif()
+endif()
+
+if(TARVO_TESTS)
   # Whole race frames read back and compared with what the game has always drawn.
   tarvo_test(race_frame_readback_tests
     SOURCES tests/ALL/Source/Main/RaceFrameReadBackTest.cpp

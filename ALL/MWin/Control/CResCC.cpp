@@ -17,7 +17,7 @@
 
 CResCC::CResCC(MWinScreens* screens, MWin* mwin, Game* game) : CResCollectionController(screens, mwin, game)
 {
-	const int points[CHAMP_LAYOUT_ROWS] = { 10, 6, 4, 3, 2, 1, 0, 0 };
+	const int points[CHAMP_LAYOUT_ROWS] = { CHAMP_WIN_POINTS, 6, 4, 3, 2, 1, 0, 0 };
 	memcpy(points_table, points, sizeof(points_table));
 	memset(race_points, 0, sizeof(race_points));
 }

@@ -94,5 +94,8 @@ char ChampClass::IsRecordValid()
 		    !ChampMultiplierInRange(top_speed_multiplier[k], 0.95f, 1.05f))
 			return 0;
 	}
+	// Totals past what the scored races can pay would overflow the standings' sums.
+	for (int k = 0; k < CHAMP_NUM_CARS; k++)
+		if (points[k] < 0 || points[k] > stage * CHAMP_WIN_POINTS) return 0;
 	return 1;
 }

@@ -13,6 +13,7 @@
 #define CHAMP_MAX_LENGTH_OPTION 4
 #define CHAMP_NEW_LENGTH_OPTION 2
 #define CHAMP_SLOT_BYTES       120
+#define CHAMP_WIN_POINTS       10    // the most one race pays a car
 
 extern const float champ_length_multipliers[CHAMP_NUM_LENGTHS];
 
@@ -43,7 +44,8 @@ public:
 	// The slot image, for saving and loading.
 	void* GetSlotImage() { return &version; }
 	// 1 when a loaded slot image holds values the championship can use (version, formula,
-	// level, stage, length option and the computer cars' multipliers in their ranges).
+	// level, stage, length option, the computer cars' multipliers in their ranges, and points
+	// no more than the races scored so far could have paid).
 	char IsRecordValid();
 };
 

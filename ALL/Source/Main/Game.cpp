@@ -217,6 +217,7 @@ char Game::Post3dInitCB()
 	SetupSplash();
 	PostResolutionChangeCB();
 	StartSplash();
+	start_finished = 1;
 	return 1;
 }
 
@@ -258,12 +259,21 @@ void Game::Pre3dExitCB()
 	input->ReleaseDevices();
 	input->Exit();
 	if (current_driver->id != 0) users->SaveMainUser();
-	settings->Save();
+	// A start that failed (no display context, say) never read "Settings.dat": saving would
+	// put the defaults over the player's times.
+	if (start_finished) settings->Save();
 	sound->StopCarEngines();
 	sound->Exit();
 	music->Exit();
 	SplashExit();
-	// A normal exit stores the player's display choice, including whether to ask again.
+	// A normal exit stores the player's display choice, including whether to ask again. After
+	// a failed start the file keeps asking for the settings window, so the player can change
+	// what failed.
+	if (!start_finished)
+	{
+		DebugInfo("The start did not finish: the settings window shows at the next start");
+		return;
+	}
 	ResolutionUpdateSettingsFromCurrent();
 	ResolutionSaveSettings();
 }

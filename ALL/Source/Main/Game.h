@@ -72,6 +72,9 @@ public:
 	float speed_factor;
 	float race_step;               // seconds of the race step being raced (a part of a long frame)
 	unsigned int race_runs = 0;    // times StartRace let a race run: tells a pause from the race apart
+	// Set once the device is up and the menus set up (Post3dInitCB done): only such a run
+	// stores the player's settings at exit.
+	char start_finished = 0;
 	EngFont font;
 
 	Game(Program* program, const char* name, int unused);

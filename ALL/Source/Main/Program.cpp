@@ -242,7 +242,13 @@ void Program::PreDeviceExitCB()
 
 void Program::ExitCB()
 {
-	if (!game) return;
+	if (!game)
+	{
+		// Start-up ended before the game existed (the settings window was left, or the start
+		// failed): the language texts were set up all the same.
+		EngLanguagesExit();
+		return;
+	}
 	game->Post3dExitCB();
 	delete game;
 	game = nullptr;

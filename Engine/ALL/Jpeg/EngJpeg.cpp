@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngImageLoader.h"
 #include "Engine/ALL/EngMemory.h"
 #include "Engine/ALL/EngTexture.h"
 #include "Engine/ALL/EngTga.h"
@@ -80,6 +81,15 @@ unsigned char* ReadFile(const char* function, const char* name, char withAlpha, 
         *width = cinfo.image_width;
     if (height)
         *height = cinfo.image_height;
+    // The header alone decides the buffers, and the library pads a short file with grey, so a few
+    // bytes could ask for gigabytes: refuse sides no picture of the game could have.
+    if (cinfo.image_width > ENG_IMAGE_LOADER_MAX_SIDE || cinfo.image_height > ENG_IMAGE_LOADER_MAX_SIDE) {
+        DebugErrorAlt(function, "JPEG of %u x %u is larger than the game could use <%s>", cinfo.image_width,
+                      cinfo.image_height, name);
+        jpeg_destroy_decompress(&cinfo);
+        fclose(file);
+        return nullptr;
+    }
     if (withAlpha && cinfo.num_components != 3) {
         DebugErrorAlt(function, "Not supported (yet) for jpegs with %d components <%s>", cinfo.num_components, name);
         jpeg_destroy_decompress(&cinfo);

@@ -187,6 +187,68 @@ TEST_F(EngJpegTest, FailuresAreReportedNotFatal)
     EXPECT_TRUE(LogContains("Cannot open file "));
 }
 
+namespace {
+
+// A real JPEG whose frame header is made to declare other sides, cut a little after the scan
+// header: the library pads the missing data, so a decode would fill the whole declared picture.
+std::vector<unsigned char> WithSides(std::vector<unsigned char> jpeg, unsigned int width, unsigned int height)
+{
+    for (size_t i = 0; i + 9 < jpeg.size(); i++) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = (unsigned char)(height >> 8);
+            jpeg[i + 6] = (unsigned char)height;
+            jpeg[i + 7] = (unsigned char)(width >> 8);
+            jpeg[i + 8] = (unsigned char)width;
+        }
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) {
+            size_t scan = i + 2 + ((size_t)jpeg[i + 2] << 8 | jpeg[i + 3]);
+            jpeg.resize(scan + 2);
+            break;
+        }
+    }
+    return jpeg;
+}
+
+}  // namespace
+
+TEST_F(EngJpegTest, SidesLargerThanTheGameCouldUseAreRefusedBeforeDecoding)
+{
+    std::vector<unsigned char> small = ReadFileBytes(MakeJpeg("small", 8, 8, 3, "-quality 50"));
+    struct Case
+    {
+        unsigned int width, height;
+        bool decodes;
+    } cases[] = {
+        { 65479, 19205, false },   // 3.8 GB of pixels from a few hundred bytes
+        { 4097, 8, false },
+        { 8, 4097, false },
+        { 65500, 65500, false },   // the largest the library reads
+        { 4096, 8, true },         // the largest side still read
+        { 8, 4096, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::string path = Path("sides.jpg");
+        std::vector<unsigned char> bytes = WithSides(small, c.width, c.height);
+        WriteFileBytes(path, bytes.data(), bytes.size());
+        ClearLog();
+        unsigned int w = 0, h = 0, comps = 0;
+        // The header query still tells what the file says.
+        ASSERT_TRUE(EngJpegGetFileInfo(path.c_str(), &w, &h, &comps));
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+        unsigned char* rgb = EngJpegReadFileToBuffer(path.c_str(), &w, &h);
+        unsigned char* rgba = EngJpegReadFileToBufferWithAlpha(path.c_str(), 0, &w, &h);
+        EXPECT_EQ(rgb != nullptr, c.decodes);
+        EXPECT_EQ(rgba != nullptr, c.decodes);
+        EXPECT_EQ(LogContains("is larger than the game could use"), !c.decodes);
+        if (rgb)
+            EngFree(rgb, 1, "test");
+        if (rgba)
+            EngFree(rgba, 1, "test");
+    }
+}
+
 TEST(EngJpegNameTest, JpegExtension)
 {
     EXPECT_TRUE(EngJpegDoesFileHaveJpegExtension("a.JPG"));

@@ -73,6 +73,11 @@ TEST_F(GameAdsTest, BrokenOrDangerousLinesAreSkipped)
 		{ "1|desktop|A|A|x|y|z|||1|1|p|c|extra\n", 0 },                        // too many
 		{ "32|desktop|A|A|x|y|z|||1|1|p|c\n", 0 },                             // no such row
 		{ "-1|desktop|A|A|x|y|z|||1|1|p|c\n", 0 },
+		{ "4294967296|desktop|A|A|x|y|z|||1|1|p|c\n", 0 },                     // row 0 if cut to an int
+		{ "4294967297|desktop|A|A|x|y|z|||1|1|p|c\n", 0 },
+		{ "-4294967295|desktop|A|A|x|y|z|||1|1|p|c\n", 0 },                    // row 1 if cut to an int
+		{ "-9223372036854775807|desktop|A|A|x|y|z|||1|1|p|c\n", 0 },
+		{ "99999999999999999999999|desktop|A|A|x|y|z|||1|1|p|c\n", 0 },        // past a long
 		{ "one|desktop|A|A|x|y|z|||1|1|p|c\n", 0 },
 		{ "1|toaster|A|A|x|y|z|||1|1|p|c\n", 0 },                              // unknown kind
 		{ "1|desktop|A|A|x|y|z|../../etc/passwd||1|1|p|c\n", 0 },              // leaves the resources

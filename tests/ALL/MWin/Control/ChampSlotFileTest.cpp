@@ -1,6 +1,7 @@
 // Championship slot files: what is written, what is accepted on reading, and that a failed save
 // keeps the earlier one.
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -102,7 +103,8 @@ TEST_F(ChampSlotFileTest, MissingShortOrOtherVersionSlotsAreEmpty)
 	EXPECT_FALSE(ChampSlotRead(slot.c_str(), image, &link));
 }
 
-// Each value indexes a table of names, licences or tracks: out of range, the slot is empty.
+// Each value indexes a table of names, licences or tracks, or is summed in the standings: out of
+// range, the slot is empty.
 TEST_F(ChampSlotFileTest, ASlotWithValuesOutOfRangeIsRefused)
 {
 	struct Case
@@ -124,6 +126,16 @@ TEST_F(ChampSlotFileTest, ASlotWithValuesOutOfRangeIsRefused)
 		{ "laps -3", [](ChampClass& c) { c.laps = -3; }, false },
 		{ "laps 101", [](ChampClass& c) { c.laps = CHAMP_MAX_LAPS + 1; }, false },
 		{ "speed 2", [](ChampClass& c) { c.speed_multiplier[4] = 2.0f; }, false },
+		// Two races scored pay each car at most 20 points.
+		{ "points near the int limit", [](ChampClass& c) { c.points[0] = INT_MAX - 5; }, false },
+		{ "points at the int limit", [](ChampClass& c) { c.points[7] = INT_MAX; }, false },
+		{ "points one past two wins", [](ChampClass& c) { c.points[0] = 21; }, false },
+		{ "points -1", [](ChampClass& c) { c.points[3] = -1; }, false },
+		{ "points at the int floor", [](ChampClass& c) { c.points[5] = INT_MIN; }, false },
+		{ "points before any race", [](ChampClass& c) { c.stage = 0; }, false },
+		{ "no points yet", [](ChampClass& c) { c.stage = 0; memset(c.points, 0, sizeof(c.points)); }, true },
+		{ "two wins each", [](ChampClass& c) { for (int& p : c.points) p = 20; }, true },
+		{ "six wins", [](ChampClass& c) { c.stage = 6; c.points[0] = 60; }, true },
 		{ "finished", [](ChampClass& c) { c.stage = 6; }, true },
 		{ "F1 expert, very short", [](ChampClass& c) { c.formula = 3; c.level = 4; c.length_option = 0; c.laps = 1; },
 		  true },

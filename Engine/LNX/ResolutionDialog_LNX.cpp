@@ -332,6 +332,10 @@ void ResWindowController::initValues()
   snprintf(text, sizeof(text), "%s %s", EngLanguagesGetString("Startup_Version"),
            EngMiscGetVersionAsString(ResolutionGetModule()->program_version));
   EngGuiSetStaticTextString_LNX(versionLabel, text);
+  // A stored level the list has no item for shows as "Off": keep what is shown, so that starting
+  // from here cannot ask the display again for samples it refused.
+  resolution.windowed_aa = ResAaSamplesFromIndex(ResAaIndexFromSamples(resolution.windowed_aa));
+  resolution.fullscreen_aa = ResAaSamplesFromIndex(ResAaIndexFromSamples(resolution.fullscreen_aa));
   setupModesList();
   setupAaList();
   setupOtherLists();

@@ -252,7 +252,7 @@ TEST_F(ResolutionDialogTest, WindowedChoicesAndClosing)
     EXPECT_FALSE(gtk_widget_get_sensitive(Control(w, "freqListPopupButton")));
     gtk_combo_box_set_active(GTK_COMBO_BOX(Control(w, "aaListPopupButton")), 3);
     EXPECT_EQ(resolution.windowed_aa, 8);
-    EXPECT_EQ(resolution.fullscreen_aa, 6);
+    EXPECT_EQ(resolution.fullscreen_aa, 0);  // shown as "Off", so kept as off
     gtk_window_close(GTK_WINDOW(w));
   };
   EXPECT_EQ(ResolutionDoDialog(), -1);
@@ -261,6 +261,25 @@ TEST_F(ResolutionDialogTest, WindowedChoicesAndClosing)
   std::string saved = ReadWholeFile(Path());
   ASSERT_EQ(saved.size(), 412u);
   EXPECT_EQ(saved[20], 0);
+}
+
+// A damaged level (one the display refused, or no level at all) shows as "Off"; starting from the
+// dialog must then start without samples, or the player could never get past the refused level.
+TEST_F(ResolutionDialogTest, ALevelTheListLacksStartsAsOff)
+{
+  for (int stored : {7, 64, -3})
+  {
+    ResolutionSetDefaultResolution();
+    resolution.windowed = 1;
+    resolution.windowed_aa = stored;
+    ResolutionSaveSettings();
+    drive = [](GtkWidget* w) {
+      EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(Control(w, "aaListPopupButton"))), 0);
+      gtk_button_clicked(GTK_BUTTON(Control(w, "startGameButton")));
+    };
+    EXPECT_EQ(ResolutionDoDialog(), 1) << stored;
+    EXPECT_EQ(resolution.windowed_aa, 0) << stored;
+  }
 }
 
 TEST_F(ResolutionDialogTest, AStoredSizeTheDisplayLacksIsReplaced)

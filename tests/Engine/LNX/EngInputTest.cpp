@@ -301,13 +301,15 @@ TEST_F(EngInputTest, KeysReadTheirRealStateAfterTheQueueOverflowed)
   struct Case
   {
     const char* what;
-    std::vector<std::pair<int, char>> events;  // (key, pressed); -1 = fill the queue with repeats of 'A'
+    std::vector<std::pair<int, char>> events;  // (key, pressed); -1 fills the queue with 'A' repeats, -2 reads it
     char left_down;
   } cases[] = {
       {"held, then let go behind a full queue", {{ENG_KEY_LEFT, 1}, {-1, 1}, {ENG_KEY_LEFT, 0}}, 0},
       {"pressed behind a full queue and held", {{-1, 1}, {ENG_KEY_LEFT, 1}}, 1},
       {"tapped behind a full queue", {{-1, 1}, {ENG_KEY_LEFT, 1}, {ENG_KEY_LEFT, 0}}, 0},
-      {"let go behind a full queue, pressed again once read", {{ENG_KEY_LEFT, 1}, {-1, 1}, {ENG_KEY_LEFT, 0}, {-2, 0}, {ENG_KEY_LEFT, 1}}, 1},
+      {"let go behind a full queue, pressed again once read",
+       {{ENG_KEY_LEFT, 1}, {-1, 1}, {ENG_KEY_LEFT, 0}, {-2, 0}, {ENG_KEY_LEFT, 1}},
+       1},
   };
   for (const Case& c : cases)
   {

@@ -24,6 +24,21 @@ typedef struct
 
 static _EngInputKeyEvent ei_key_buffer[ENG_INPUT_MAX_KEY_EVENTS];
 static int ei_key_count = 0;
+// A full queue drops key events, a release among them, which would leave a car steering or
+// accelerating with the key up. So the keys' states as the window reported them are kept beside
+// the states delivered, and once the queue has run dry after an overflow, the keys that differ
+// are delivered again at their real state.
+static EngInt8 ei_key_state[256];
+static EngInt8 ei_key_delivered[256];
+static char ei_key_resync = 0;
+
+static void EngInputClearKeyQueue()
+{
+  ei_key_count = 0;
+  EngZeroMemory(ei_key_state, sizeof(ei_key_state));
+  EngZeroMemory(ei_key_delivered, sizeof(ei_key_delivered));
+  ei_key_resync = 0;
+}
 
 static void EngInputClearTables()
 {
@@ -32,7 +47,7 @@ static void EngInputClearTables()
   for (int d = 0; d < ENG_INPUT_MAX_DEVICES; d++)
     for (int s = 0; s < ENG_INPUT_NUM_SLOTS; s++)
       eng_input_device_elem_maps[d][s] = -1;
-  ei_key_count = 0;
+  EngInputClearKeyQueue();
 }
 
 void EngInputInit()
@@ -335,7 +350,7 @@ char EngInputAcquireDevice(int dev)
       return 0;
     }
     eng_main_window->SetKeyboardHook(EngInputKeyboardInputCB);
-    ei_key_count = 0;
+    EngInputClearKeyQueue();
   }
   else if (!EngInputAcquireDevice_LNX(dev))
     return 0;
@@ -345,14 +360,36 @@ char EngInputAcquireDevice(int dev)
 
 void EngInputKeyboardInputCB(EngInt32 code, char pressed)
 {
+  char known = code >= 0 && code <= 255;
+  if (known)
+    ei_key_state[code] = pressed ? 1 : 0;
   if (ei_key_count >= ENG_INPUT_MAX_KEY_EVENTS)
   {
     DebugErrorAlt(ENG_FUNC, "Buffer overflow");
+    if (known)
+      ei_key_resync = 1;
     return;
   }
   ei_key_buffer[ei_key_count].code = code;
   ei_key_buffer[ei_key_count].pressed = pressed;
   ei_key_count++;
+}
+
+// After an overflow, with the queue empty: the first key whose delivered state is not its real
+// one, as an event; 0 when they all agree (the overflow is then mended).
+static char EngInputTakeKeyToResync(_EngInputKeyEvent* event)
+{
+  if (!ei_key_resync)
+    return 0;
+  for (int code = 0; code < 256; code++)
+    if (ei_key_delivered[code] != ei_key_state[code])
+    {
+      event->code = code;
+      event->pressed = ei_key_state[code];
+      return 1;
+    }
+  ei_key_resync = 0;
+  return 0;
 }
 
 static char EngInputPollKeyboard(int dev)
@@ -363,13 +400,18 @@ static char EngInputPollKeyboard(int dev)
     DebugErrorAlt(ENG_FUNC, "Keyboard device not acquired");
     return 0;
   }
-  if (ei_key_count == 0)
+  _EngInputKeyEvent event;
+  if (ei_key_count > 0)
+  {
+    event = ei_key_buffer[0];
+    memmove(ei_key_buffer, ei_key_buffer + 1, sizeof(_EngInputKeyEvent) * (size_t)(ei_key_count - 1));
+    ei_key_count--;
+  }
+  else if (!EngInputTakeKeyToResync(&event))
     return 0;
-  _EngInputKeyEvent event = ei_key_buffer[0];
-  memmove(ei_key_buffer, ei_key_buffer + 1, sizeof(_EngInputKeyEvent) * (size_t)(ei_key_count - 1));
-  ei_key_count--;
   if (event.code >= 0 && event.code <= 255)
   {
+    ei_key_delivered[event.code] = event.pressed ? 1 : 0;
     if (device.callback)
       device.callback(dev, event.code, 0, event.pressed, device.user);
     else if (event.code < device.num_elements && device.elements[event.code].callback)

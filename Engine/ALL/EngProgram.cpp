@@ -468,6 +468,15 @@ void EngProgram::EventDrivenLoopDoTimerActionNow(char mouse_move)
   }
 }
 
+void EngProgram::EventDrivenLoopDoTimerActionOnKeyRepeat()
+{
+  // The repeat still reaches InputCB (the menus' text fields type and delete with it) while the
+  // wait pumps events; only the early end of the wait is left out, which would otherwise run the
+  // loop at 60 plus the repeat rate while a key is held.
+  if (m_main_loop_type == ENG_PROGRAM_MAIN_LOOP_EVENT_DRIVEN)
+    m_ed_pending_timer_actions = 1;
+}
+
 // The main loop.
 
 char EngProgram::RunMainLoop()

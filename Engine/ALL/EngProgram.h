@@ -134,6 +134,9 @@ public:
   void RenderWhenNeededLoopCallTickCBWhenNotRendering(char on) { m_rwn_tick_when_not_rendering = on; }
   void RenderWhenNeededLoopSetupCallbackToCallWhenNotRendering(void (*cb)()) { m_rwn_not_rendering_cb = cb; }
   void EventDrivenLoopDoTimerActionNow(char mouse_move);
+  // A held key's repeat: the event-driven loop acts on it as on any key, but it does not end the
+  // constant-frame-rate loop's wait, since it brings no new key state.
+  void EventDrivenLoopDoTimerActionOnKeyRepeat();
   void EventDrivenLoopDoTimerActionOnNextTick();
   void EventDrivenLoopDoTimerActionsForAWhile();
   void RenderNeeded();

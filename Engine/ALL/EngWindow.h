@@ -101,7 +101,8 @@ public:
   void HandleMousePressEvent_LNX(int sdl_button, char pressed, int clicks, EngUInt32 modifiers);
   void HandleMouseMoveEvent_LNX(char have_pos, float x, float y);
   void HandleMouseWheelScrollEvent_LNX(float delta_y, char flipped);
-  char HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt32 modifiers, char pressed);
+  // repeat: the window system's auto-repeat of a held key.
+  char HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt32 modifiers, char pressed, char repeat = 0);
   void HandleTextInputEvent_LNX(char const* utf8);
   void KeyModifiersChanged_LNX(EngUInt32 modifiers);
   char GetCurrentMouseLocation_LNX(float* x, float* y);

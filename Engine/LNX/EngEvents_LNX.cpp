@@ -143,7 +143,7 @@ char EngWindow_EventsRunLoop_LNX()
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (!window->HandleKeyEvent_LNX(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod,
-                                      e.type == SDL_KEYDOWN))
+                                      e.type == SDL_KEYDOWN, e.key.repeat != 0))
         EngEventsShortcut(e.key);
       break;
     case SDL_TEXTINPUT:
@@ -309,6 +309,20 @@ void EngWindow::KeyModifiersChanged_LNX(EngUInt32 modifiers)
   EngWindow_SetModifierEntries_LNX(modifiers);
 }
 
+// Set by a repeat of a key already down, for the text that the same keystroke sends next.
+static char eng_events_text_of_repeat = 0;
+
+// Any input ends the frame wait early, except a held key's repeat: it changes no key state.
+static void EngEventsWake(EngProgram* program, char repeat)
+{
+  if (!program)
+    return;
+  if (repeat)
+    program->EventDrivenLoopDoTimerActionOnKeyRepeat();
+  else
+    program->EventDrivenLoopDoTimerActionNow(0);
+}
+
 static char EngEventsIsModifierKey(EngInt32 scancode)
 {
   return scancode == SDL_SCANCODE_LSHIFT || scancode == SDL_SCANCODE_RSHIFT || scancode == SDL_SCANCODE_LCTRL ||
@@ -316,7 +330,7 @@ static char EngEventsIsModifierKey(EngInt32 scancode)
          scancode == SDL_SCANCODE_LGUI || scancode == SDL_SCANCODE_RGUI;
 }
 
-char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt32 modifiers, char pressed)
+char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt32 modifiers, char pressed, char repeat)
 {
   // A modifier alone only changes the modifier entries, as a flags change does.
   if (EngEventsIsModifierKey(scancode))
@@ -328,6 +342,9 @@ char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt3
   if (code == 0)
     return 0;
   EngUInt8 key = (code >= 'a' && code <= 'z') ? (EngUInt8)(code - 'a' + 'A') : code;
+  // A repeat of a key not known to be down (pressed before the window had the keyboard) is news.
+  char held_repeat = pressed && repeat && eng_key_down[key] == 2;
+  eng_events_text_of_repeat = held_repeat;
   if (m_keyboard_hook)
     m_keyboard_hook(key, pressed);
   eng_key_down[key] = pressed ? 2 : 0;
@@ -335,8 +352,7 @@ char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt3
   char command = eng_key_down[ENG_KEY_COMMAND] == 2, shift = eng_key_down[ENG_KEY_SHIFT] == 2;
   char option = eng_key_down[ENG_KEY_OPTION] == 2;
   char r = 0;
-  if (program)
-    program->EventDrivenLoopDoTimerActionNow(0);
+  EngEventsWake(program, held_repeat);
   // Command+Shift+F toggles full screen on its release, whichever key is let go first.
   static char fullscreen_toggle_armed = 0;
   if (!pressed)
@@ -378,6 +394,8 @@ char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt3
 
 void EngWindow::HandleTextInputEvent_LNX(const char* utf8)
 {
+  char repeat = eng_events_text_of_repeat;
+  eng_events_text_of_repeat = 0;
   // With Ctrl held the key event has already sent its character.
   if (SDL_GetModState() & KMOD_CTRL)
     return;
@@ -390,7 +408,7 @@ void EngWindow::HandleTextInputEvent_LNX(const char* utf8)
   {
     if (text[i] < 32 || text[i] > 243 || text[i] == 127)
       continue;
-    program->EventDrivenLoopDoTimerActionNow(0);
+    EngEventsWake(program, repeat);
     program->InputCB(ENG_DESKTOP_INPUT_KEY_CHAR, EngInputParmInt(text[i]), EngInputParmInt(0));
   }
 }

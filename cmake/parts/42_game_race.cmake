@@ -62,8 +62,9 @@ if(TARVO_TESTS)
 endif()
 
 # What racing costs on the real device, measured (never asserted):
-# race_frame_bench [frames] [width height] [fullscreen].
-add_executable(race_frame_bench ${CMAKE_SOURCE_DIR}/tools/frame_bench/RaceFrameBench.cpp)
+# race_frame_bench [--menus] [--held-key] [frames] [width height] [fullscreen].
+add_executable(race_frame_bench ${CMAKE_SOURCE_DIR}/tools/frame_bench/RaceFrameBench.cpp
+  ${CMAKE_SOURCE_DIR}/tools/frame_bench/HeldKeyDriver.cpp)
 target_link_libraries(race_frame_bench PRIVATE tarvo_game)
 set_target_properties(race_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})
 if(TARGET gamedata)

@@ -2,8 +2,10 @@
 // drivers) in a window on the real device, runs the main loop for a number of frames after a
 // warm-up, and prints the CPU time per frame of the whole process (renderer threads included)
 // and of the game's own thread, the frames per second, the slowest pass and the private
-// memory. With --menus it measures the main menu instead, as a driver sees it before racing.
-// Usage: race_frame_bench [--menus] [frames] [width height] [fullscreen]
+// memory. With --menus it measures the main menu instead, as a driver sees it before racing;
+// with --held-key the accelerate key is held through the measured frames, repeating 25 times a
+// second.
+// Usage: race_frame_bench [--menus] [--held-key] [frames] [width height] [fullscreen]
 // The display settings live in a data folder of the bench's own, removed at the end.
 #include <stdio.h>
 #include <stdlib.h>
@@ -29,6 +31,7 @@
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/TarvoScreens.h"
+#include "tools/frame_bench/HeldKeyDriver.h"
 
 namespace
 {
@@ -93,6 +96,7 @@ std::string MakeDataFolder(int width, int height, char windowed)
 
 int main(int argc, char** argv)
 {
+	bool held_key = HeldKeyTakeOption(argc, argv);
 	bool menus = argc > 1 && strcmp(argv[1], "--menus") == 0;
 	if (menus)
 	{
@@ -105,7 +109,7 @@ int main(int argc, char** argv)
 	char windowed = !(argc > 4 && strcmp(argv[4], "fullscreen") == 0);
 	if (frames < 1 || width < 1 || height < 1)
 	{
-		fprintf(stderr, "usage: race_frame_bench [--menus] [frames] [width height] [fullscreen]\n");
+		fprintf(stderr, "usage: race_frame_bench [--menus] [--held-key] [frames] [width height] [fullscreen]\n");
 		return 2;
 	}
 	DebugAddTimeToLogs(0);
@@ -133,6 +137,7 @@ int main(int argc, char** argv)
 	}
 	for (int i = 0; i < kWarmUpFrames && !program->IsExiting(); i++) program->DoConstantFrameRateTick();
 
+	if (held_key && !HeldKeyStart(25.0)) return 1;
 	double wall0 = WallSeconds(), cpu0 = ProcessCpuSeconds(), thread0 = ThreadCpuSeconds();
 	// A pass more than half a period late is a frame shown twice.
 	int done = 0, late = 0;
@@ -147,6 +152,7 @@ int main(int argc, char** argv)
 	}
 	double wall = WallSeconds() - wall0;
 	double cpu = ProcessCpuSeconds() - cpu0, thread = ThreadCpuSeconds() - thread0;
+	int repeats = held_key ? HeldKeyStop() : 0;
 	long private_dirty = SmapsKilobytes("Private_Dirty"), anonymous = SmapsKilobytes("Anonymous");
 	const char* renderer = (const char*)glGetString(GL_RENDERER);
 	int shown_w = eng_main_window_width, shown_h = eng_main_window_height;
@@ -159,6 +165,7 @@ int main(int argc, char** argv)
 		fprintf(stderr, "the game ended before the measured frames\n");
 		return 1;
 	}
+	if (held_key) printf("held key           'A', %d repeats (%.1f per second)\n", repeats, repeats / wall);
 	printf("frames             %d in %.2f s: %.2f per second\n", done, wall, done / wall);
 	printf("slowest pass       %.1f ms; %d over 25 ms\n", slowest * 1000.0, late);
 	printf("process CPU        %.3f ms per frame, %.3f of a core\n", cpu * 1000.0 / done, cpu / wall);

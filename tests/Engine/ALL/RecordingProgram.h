@@ -88,6 +88,21 @@ public:
     return input_result;
   }
 
+  // Whether input would end the frame wait now (constant-frame-rate loop) or make the next pass
+  // act (event-driven loop); both cleared.
+  char TakeInputArrived()
+  {
+    char arrived = m_cfr_input_arrived;
+    m_cfr_input_arrived = 0;
+    return arrived;
+  }
+  char TakeTimerAction()
+  {
+    char pending = m_ed_pending_timer_actions > 0;
+    m_ed_pending_timer_actions = 0;
+    return pending;
+  }
+
   // Only the device and teardown callbacks, in order (ticks and renders left out).
   static std::vector<std::string> Sequence() { return Log(); }
 

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_syswm.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -189,6 +190,72 @@ TEST_F(EngEventsTest, HeldKeysAndModifiersShowInTheKeyStates)
     return true;
   });
   EXPECT_EQ(eng_key_down[ENG_KEY_COMMAND], 0);
+}
+
+// The window system's auto-repeat, as SDL reports it: a key-down marked as a repeat and its text.
+TEST_F(EngEventsTest, AHeldKeysRepeatsArriveWithoutEndingTheFrameWait)
+{
+  Open(0);
+  Uint32 id = SDL_GetWindowID(EngWindow_GetSdlWindow());
+  auto push = [id](Uint32 type, Uint8 repeat) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.key.type = type;
+    e.key.windowID = id;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat;
+    e.key.keysym.scancode = SDL_SCANCODE_A;
+    e.key.keysym.sym = SDLK_a;
+    SDL_PushEvent(&e);
+    if (type != SDL_KEYDOWN)
+      return;
+    SDL_Event text;
+    SDL_zero(text);
+    text.text.type = SDL_TEXTINPUT;
+    text.text.windowID = id;
+    strcpy(text.text.text, "a");
+    SDL_PushEvent(&text);
+  };
+  struct Step
+  {
+    Uint32 type;
+    int repeats;  // of the key, after the press or alone
+    char wakes;
+    std::vector<Event> events;
+  };
+  const Step steps[] = {
+      {SDL_KEYDOWN, 0, 1, {{5, 'A', 0}, {7, 'a', 0}}},
+      {SDL_KEYDOWN, 3, 0, {{5, 'A', 0}, {7, 'a', 0}, {5, 'A', 0}, {7, 'a', 0}, {5, 'A', 0}, {7, 'a', 0}}},
+      {SDL_KEYUP, 0, 1, {{6, 'A', 0}}},
+  };
+  // Another program's window on the shared server may send ours a stray event: tried again.
+  WithRetries([&](bool last) {
+    for (const Step& s : steps)
+    {
+      GLTestWindow::PumpEvents(0.05);
+      program.inputs.clear();
+      program.TakeInputArrived();
+      if (s.repeats == 0)
+        push(s.type, 0);
+      for (int i = 0; i < s.repeats; i++)
+        push(s.type, 1);
+      EngWindow_EventsRunLoop_LNX();
+      char woke = program.TakeInputArrived();
+      std::vector<Event> events;
+      for (const RecordedInput& in : program.inputs)
+        if (in.type != ENG_DESKTOP_INPUT_MOUSE_MOVE)
+          events.push_back({in.type, in.parm1.i, in.parm2.i});
+      if (!last && (woke != s.wakes || events != s.events))
+      {
+        push(SDL_KEYUP, 0);
+        return false;
+      }
+      EXPECT_EQ(woke, s.wakes) << s.repeats;
+      EXPECT_EQ(events, s.events) << s.repeats;
+    }
+    return true;
+  });
+  EXPECT_EQ(eng_key_down['A'], 0);
 }
 
 TEST_F(EngEventsTest, MouseMovesButtonsAndWheel)

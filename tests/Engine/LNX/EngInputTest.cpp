@@ -291,6 +291,67 @@ TEST_F(EngInputTest, KeyQueueUnderTheWindow)
   EngInputExit();
   GLTestWindow::Close();
 }
+
+// A full key queue drops events; whatever was dropped, once the queue has been read every key
+// reads as the window last reported it, and a key let go never stays down.
+TEST_F(EngInputTest, KeysReadTheirRealStateAfterTheQueueOverflowed)
+{
+  ASSERT_TRUE(GLTestWindow::Open(320, 240));
+  const int full = ENG_INPUT_MAX_KEY_EVENTS;
+  struct Case
+  {
+    const char* what;
+    std::vector<std::pair<int, char>> events;  // (key, pressed); -1 fills the queue with 'A' repeats, -2 reads it
+    char left_down;
+  } cases[] = {
+      {"held, then let go behind a full queue", {{ENG_KEY_LEFT, 1}, {-1, 1}, {ENG_KEY_LEFT, 0}}, 0},
+      {"pressed behind a full queue and held", {{-1, 1}, {ENG_KEY_LEFT, 1}}, 1},
+      {"tapped behind a full queue", {{-1, 1}, {ENG_KEY_LEFT, 1}, {ENG_KEY_LEFT, 0}}, 0},
+      {"let go behind a full queue, pressed again once read",
+       {{ENG_KEY_LEFT, 1}, {-1, 1}, {ENG_KEY_LEFT, 0}, {-2, 0}, {ENG_KEY_LEFT, 1}},
+       1},
+  };
+  for (const Case& c : cases)
+  {
+    EngInputSetDeviceTypesWanted(0, 1, 0, 0);
+    EngInputInit();
+    ASSERT_EQ(EngInputSetup(), 1);
+    EngInputCreateAndSetupAllDevices();
+    ASSERT_EQ(EngInputSetDeviceDataCallback(0, RecordDevice, nullptr), 1);
+    ASSERT_EQ(EngInputAcquireDevice(0), 1);
+    deliveries.clear();
+    DebugClearLog(0);
+    int read = 0;
+    auto read_all = [&read] {
+      for (int n = 0; n < 1000 && EngInputPollDevice(0); n++)
+        read++;
+    };
+    for (const auto& e : c.events)
+      if (e.first == -1)
+        for (int i = 0; i < full + 8; i++)
+          EngInputKeyboardInputCB('A', 1);  // a held key's repeats
+      else if (e.first == -2)
+        read_all();
+      else
+        EngInputKeyboardInputCB(e.first, e.second);
+    read_all();
+    EXPECT_TRUE(LogHas("Buffer overflow")) << c.what;
+    EXPECT_EQ(EngInputPollDevice(0), 0) << c.what;  // nothing more once all agree
+    char left = 0, a = 0;
+    for (const Delivery& d : deliveries)
+    {
+      if (d.element == ENG_KEY_LEFT)
+        left = d.pressed;
+      if (d.element == 'A')
+        a = d.pressed;
+    }
+    EXPECT_EQ(left, c.left_down) << c.what;
+    EXPECT_EQ(a, 1) << c.what;
+    EXPECT_EQ((int)deliveries.size(), read) << c.what;
+    EngInputExit();
+  }
+  GLTestWindow::Close();
+}
 }  // namespace
 
 namespace

@@ -193,3 +193,59 @@ TEST(EngKeyEventTest, HookStatesCharactersAndWhatTheMenusMaySee)
   window.KeyModifiersChanged_LNX(0);
   EXPECT_EQ(eng_key_down[ENG_KEY_SHIFT], 0);
 }
+
+// A held key's repeats reach the program as keys do (the menus' text fields type and delete with
+// them), but only a press, a release or new text ends the frame wait early.
+TEST(EngKeyEventTest, AHeldKeysRepeatReachesTheProgramWithoutEndingTheWait)
+{
+  RecordingProgram program;
+  EngWindow window(&program, "keys");
+  eng_key_down['A'] = eng_key_down[ENG_KEY_BACKSPACE] = 0;
+  struct Step
+  {
+    const char* what;
+    SDL_Scancode scancode;  // SDL_SCANCODE_UNKNOWN: the text "a"
+    SDL_Keycode keycode;
+    char pressed, repeat;
+    char wakes;
+    std::vector<std::pair<int, int>> inputs;  // (type, parm1)
+  };
+  const Step steps[] = {
+      {"press", SDL_SCANCODE_A, SDLK_a, 1, 0, 1, {{ENG_DESKTOP_INPUT_KEY_DOWN, 'A'}}},
+      {"its text", SDL_SCANCODE_UNKNOWN, 0, 0, 0, 1, {{ENG_DESKTOP_INPUT_KEY_CHAR, 'a'}}},
+      {"repeat", SDL_SCANCODE_A, SDLK_a, 1, 1, 0, {{ENG_DESKTOP_INPUT_KEY_DOWN, 'A'}}},
+      {"the repeat's text", SDL_SCANCODE_UNKNOWN, 0, 0, 0, 0, {{ENG_DESKTOP_INPUT_KEY_CHAR, 'a'}}},
+      {"release", SDL_SCANCODE_A, SDLK_a, 0, 0, 1, {{ENG_DESKTOP_INPUT_KEY_UP, 'A'}}},
+      // Held before the window had the keyboard: its first repeat is news.
+      {"repeat of a key not down", SDL_SCANCODE_A, SDLK_a, 1, 1, 1, {{ENG_DESKTOP_INPUT_KEY_DOWN, 'A'}}},
+      {"its text", SDL_SCANCODE_UNKNOWN, 0, 0, 0, 1, {{ENG_DESKTOP_INPUT_KEY_CHAR, 'a'}}},
+      {"release", SDL_SCANCODE_A, SDLK_a, 0, 0, 1, {{ENG_DESKTOP_INPUT_KEY_UP, 'A'}}},
+      {"backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 1, 0, 1,
+       {{ENG_DESKTOP_INPUT_KEY_DOWN, 127}, {ENG_DESKTOP_INPUT_KEY_CHAR, 127}}},
+      {"backspace repeat", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 1, 1, 0,
+       {{ENG_DESKTOP_INPUT_KEY_DOWN, 127}, {ENG_DESKTOP_INPUT_KEY_CHAR, 127}}},
+      {"backspace release", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 0, 0, 1, {{ENG_DESKTOP_INPUT_KEY_UP, 127}}},
+  };
+  program.TakeInputArrived();
+  for (const Step& s : steps)
+  {
+    program.inputs.clear();
+    if (s.scancode == SDL_SCANCODE_UNKNOWN)
+      window.HandleTextInputEvent_LNX("a");
+    else
+      window.HandleKeyEvent_LNX(s.scancode, s.keycode, KMOD_NONE, s.pressed, s.repeat);
+    EXPECT_EQ(program.TakeInputArrived(), s.wakes) << s.what;
+    std::vector<std::pair<int, int>> got;
+    for (const RecordedInput& in : program.inputs)
+      got.push_back({in.type, in.parm1.i});
+    EXPECT_EQ(got, s.inputs) << s.what;
+  }
+
+  // The event-driven loop acts on a repeat as on any key.
+  program.SetMainLoopType(ENG_PROGRAM_MAIN_LOOP_EVENT_DRIVEN);
+  window.HandleKeyEvent_LNX(SDL_SCANCODE_A, SDLK_a, KMOD_NONE, 1, 0);
+  program.TakeTimerAction();
+  window.HandleKeyEvent_LNX(SDL_SCANCODE_A, SDLK_a, KMOD_NONE, 1, 1);
+  EXPECT_EQ(program.TakeTimerAction(), 1);
+  window.HandleKeyEvent_LNX(SDL_SCANCODE_A, SDLK_a, KMOD_NONE, 0, 0);
+}

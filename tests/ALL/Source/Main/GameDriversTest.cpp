@@ -752,6 +752,36 @@ TEST_F(GameDriversTest, TheKeyboardDrivesThePlayersCarThroughTheInputPart)
 	EXPECT_EQ(eng_key_down[ENG_KEY_ESCAPE], 0);
 }
 
+TEST_F(GameDriversTest, KeysLetGoWhileTheKeyQueueIsFullStopTheCar)
+{
+	ASSERT_TRUE(game->SetupRace(GAME_TYPE_QUICK_RACE, 0, 8, 0, 1, 0));
+	program_time_in_ms = 300000;
+	game->StartRace(1);
+	game->state->StartRace();
+	auto event = [](SDL_Scancode scancode, SDL_Keycode keycode, char pressed) {
+		eng_main_window->HandleKeyEvent_LNX(scancode, keycode, 0, pressed);
+	};
+	event(SDL_SCANCODE_LEFT, SDLK_LEFT, 1);
+	event(SDL_SCANCODE_A, SDLK_a, 1);
+	game->Tick();
+	EXPECT_EQ(game->controls->steer_left[0], 1);
+	EXPECT_EQ(game->controls->accelerate[0], 1);
+	// One long frame takes more events than the queue holds: both keys' repeats, then their
+	// releases, which find the queue full.
+	for (int i = 0; i < ENG_INPUT_MAX_KEY_EVENTS; i++)
+	{
+		event(SDL_SCANCODE_LEFT, SDLK_LEFT, 1);
+		event(SDL_SCANCODE_A, SDLK_a, 1);
+	}
+	event(SDL_SCANCODE_LEFT, SDLK_LEFT, 0);
+	event(SDL_SCANCODE_A, SDLK_a, 0);
+	EXPECT_TRUE(LogHas("Buffer overflow"));
+	for (int i = 0; i < 3; i++) game->Tick();
+	EXPECT_EQ(game->controls->steer_left[0], 0);
+	EXPECT_EQ(game->controls->accelerate[0], 0);
+	StopRacing();
+}
+
 TEST_F(GameDriversTest, AGamePadDrivesThePlayersCarWithItsDefaultMappingOnceChosen)
 {
 	int index = GameTestAttachPad("Tarvo Race Pad", 0x9abc);

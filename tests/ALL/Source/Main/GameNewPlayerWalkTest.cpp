@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,8 @@
 #include "ALL/MWin/Control/UsersLoadCC.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/StateClass.h"
+#include "Multi_Engine/Misc/PrefFolder.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/ALL/Source/Main/GameWindowRacer.h"
 
 namespace
@@ -77,16 +80,20 @@ protected:
 		unsetenv("LC_ALL");
 		unsetenv("LC_MESSAGES");
 		StartGame("newplayer");
-		SDL_SysWMinfo info;
-		SDL_VERSION(&info.version);
-		ASSERT_TRUE(SDL_GetWindowWMInfo(EngWindow_GetSdlWindow(), &info));
-		window_id = (unsigned long)info.info.x11.window;
-		drivers = data_folder_now() + "/Drivers";
+		FindWindow();
+		drivers = PrefFolderGetSubFolder("Drivers", 1);
 	}
 
 	void TearDown() override { StopGame(); }
 
-	static std::string data_folder_now() { return data_folder; }
+	// The game's X window (a new one after a switch to or from full screen).
+	void FindWindow()
+	{
+		SDL_SysWMinfo info;
+		SDL_VERSION(&info.version);
+		ASSERT_TRUE(SDL_GetWindowWMInfo(EngWindow_GetSdlWindow(), &info));
+		window_id = (unsigned long)info.info.x11.window;
+	}
 
 	// The game's own data folder is the one the test made (XDG_DATA_HOME points into it).
 	static std::vector<std::string> FilesUnder(const std::string& folder)
@@ -95,13 +102,28 @@ protected:
 		std::error_code error;
 		for (auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
 			if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+		std::sort(names.begin(), names.end());
 		return names;
 	}
 
 	void Xdotool(const std::string& args)
 	{
-		std::string command = "xdotool " + args + " 2>/dev/null";
+		std::string command = "xdotool " + args;
 		ASSERT_EQ(system(command.c_str()), 0) << command;
+	}
+
+	// Text as the input method hands it over, in UTF-8, one character an event.
+	static void TypeUtf8(const std::vector<const char*>& characters)
+	{
+		for (const char* c : characters)
+		{
+			SDL_Event e;
+			SDL_zero(e);
+			e.type = SDL_TEXTINPUT;
+			e.text.windowID = SDL_GetWindowID(EngWindow_GetSdlWindow());
+			snprintf(e.text.text, sizeof(e.text.text), "%s", c);
+			SDL_PushEvent(&e);
+		}
 	}
 
 	std::string Window() { return std::to_string(window_id); }
@@ -279,7 +301,12 @@ TEST_F(GameNewPlayerWalkTest, ADriverFileTheGameRefusesIsNeverWritten)
 		EXPECT_EQ(Bytes(drivers + "/" + refused[i].name + ".drv"), written[i]) << refused[i].name;
 	for (const std::string& name : FilesUnder(data_folder))
 		for (const Refused& r : refused)
-			if (name.find(r.name) != std::string::npos) EXPECT_EQ(name, std::string(r.name) + ".drv");
+		{
+			if (name.find(r.name) != std::string::npos)
+			{
+				EXPECT_EQ(name, std::string(r.name) + ".drv");
+			}
+		}
 	std::vector<unsigned char> bytes = Bytes(settings);
 	ASSERT_EQ(bytes.size(), (size_t)SETTINGS_FILE_SIZE);
 	EXPECT_STREQ((const char*)bytes.data() + offsetof(SettingsFile, last_driver), "ANN");
@@ -333,12 +360,15 @@ TEST_F(GameNewPlayerWalkTest, TheProgramShortcutsComeBeforeTheNameBeingTyped)
 	RunFor(0.5);
 	ASSERT_EQ(FieldText(), "ab");
 	XKeys("key ctrl+m");
-	RunFor(0.3);
+	RunFor(0.5);
 	EXPECT_EQ(FieldText(), "ab");
+	SDL_RestoreWindow(EngWindow_GetSdlWindow());
+	RunFor(0.5);
 	XKeys("key ctrl+shift+f");
 	RunFor(0.5);
 	EXPECT_EQ(FieldText(), "ab");
 	EXPECT_FALSE(eng_main_window_windowed);
+	FindWindow();
 	for (int attempt = 0; attempt < 4 && eng_main_program; attempt++)
 	{
 		XKeys("key ctrl+q");
@@ -370,20 +400,20 @@ TEST_F(GameNewPlayerWalkTest, ADriverNameKeepsOnlyWhatTheFontDraws)
 	EXPECT_TRUE(FilesUnder(drivers).empty());
 
 	Click(game()->screens->users_cc->New);
-	XKeys("type --delay 60 'Zoé Müll🏁'");
+	key_sounds = 0;
+	TypeUtf8({ "Z", "o", "\xc3\xa9", " ", "M", "\xc3\xbc", "l", "l", "\xf0\x9f\x8f\x81" });
 	RunFor(0.8);
 	EXPECT_EQ(FieldText(), "Zo Mll");
-	EXPECT_GE(key_sounds, 3 + 8);   // the refused letters too, as a full field refuses them
-	MWinButton* field = PopupField();
-	ASSERT_NE(field, nullptr);
-	EXPECT_GT(LitPixelsAsDrawn(field), 0);
+	// The refused é sounds as a letter a full field refuses. (ü, 0xFC in Latin-1, is among the
+	// codes the event pump keeps for keys and never reaches the field; the emoji has no Latin-1.)
+	EXPECT_EQ(key_sounds, 7);
 	Key(ENG_KEY_RETURN);
 	ASSERT_EQ(Screen(), "MAIN");
 	EXPECT_STREQ(game()->current_driver->name, "ZO MLL");
 	std::vector<std::string> files = FilesUnder(drivers);
-	ASSERT_EQ(files.size(), 1u);
-	EXPECT_EQ(files[0], "ZO MLL.drv");
-	EXPECT_TRUE(IsValidUtf8(files[0]));
+	for (const std::string& file : files) EXPECT_TRUE(IsValidUtf8(file)) << file;
+	EXPECT_EQ(files, std::vector<std::string>({ "ZO MLL.drv", "ZO MLL_Controllers.csc" }))
+	    << "the driver file and its controller file";
 	Key(ENG_KEY_RETURN);   // the country prompt
 	Click(game()->screens->country_cc->Continue);
 	Click(game()->screens->main_cc->Driver);
@@ -391,6 +421,7 @@ TEST_F(GameNewPlayerWalkTest, ADriverNameKeepsOnlyWhatTheFontDraws)
 	ASSERT_EQ(Screen(), "ULOD");
 	MWinButton* list = game()->screens->users_load_cc->User;
 	EXPECT_STREQ(list->ChoiceGetItemString(list->ChoiceGetSel()), "ZO MLL");
+	EXPECT_GT(LitPixelsAsDrawn(list), 0);
 }
 
 // A quick race and a championship race left with Escape once the opponents are home, the player
@@ -439,30 +470,31 @@ TEST_F(GameNewPlayerWalkTest, ADoubleClickOnBackPressesNothingOnTheScreenBehind)
 {
 	LoadRacer("RACER", 1);
 	Game* g = game();
-	MainCC* menu = g->screens->main_cc;
+	TarvoScreens* screens = g->screens;
+	// The screens' controls are made anew each time a screen opens: looked up when needed.
 	struct Case
 	{
 		const char* screen;
-		MWinButton* open;
-		MWinButton* const* back;
+		MWinButton* (*open)(TarvoScreens*);
+		MWinButton* (*back)(TarvoScreens*);
 		const char* behind;
 	};
 	const Case cases[] = {
-		{ "ABOU", menu->About, &g->screens->about_cc->Back, "MAIN" },
-		{ "OPTS", menu->Options, &g->screens->options_cc->Back, "MAIN" },
-		{ "LICN", menu->ViewLicense, &g->screens->license_cc->Back, "MAIN" },
-		{ "ULOD", g->screens->users_cc->Other, &g->screens->users_load_cc->Back, "USER" },
+		{ "ABOU", [](TarvoScreens* t) { return t->main_cc->About; }, [](TarvoScreens* t) { return t->about_cc->Back; }, "MAIN" },
+		{ "OPTS", [](TarvoScreens* t) { return t->main_cc->Options; }, [](TarvoScreens* t) { return t->options_cc->Back; }, "MAIN" },
+		{ "LICN", [](TarvoScreens* t) { return t->main_cc->ViewLicense; }, [](TarvoScreens* t) { return t->license_cc->Back; }, "MAIN" },
+		{ "ULOD", [](TarvoScreens* t) { return t->users_cc->Other; }, [](TarvoScreens* t) { return t->users_load_cc->Back; }, "USER" },
 	};
 	for (const Case& c : cases)
 	{
-		if (std::string(c.behind) == "USER" && Screen() != "USER") Click(menu->Driver);
+		if (std::string(c.behind) == "USER" && Screen() != "USER") Click(screens->main_cc->Driver);
 		ASSERT_EQ(Screen(), c.behind);
 		bool went_back = false;
 		for (int attempt = 0; attempt < 3 && !went_back && !program->IsExiting(); attempt++)
 		{
-			if (Screen() != c.screen) Click(c.open);
+			if (Screen() != c.screen) Click(c.open(screens));
 			ASSERT_EQ(Screen(), c.screen);
-			const _Dimension* back = (*c.back)->GetActualArea();
+			const _Dimension* back = c.back(screens)->GetActualArea();
 			char move[128];
 			snprintf(move, sizeof(move), "mousemove --window %lu %d %d", window_id, (int)(back->x + back->w / 2),
 			         (int)(back->y + back->h / 2));

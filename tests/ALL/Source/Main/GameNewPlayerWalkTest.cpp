@@ -325,10 +325,13 @@ TEST_F(GameNewPlayerWalkTest, GreyedControlsTakeNoReturnUnderThePointer)
 		ASSERT_FALSE(greyed->IsEnabled());
 		const _Dimension* area = greyed->GetActualArea();
 		MoveTo(area->x + area->w / 2, area->y + area->h / 2);
+		// Stopped at the first screen opened: a race started from it would never end.
 		Key(ENG_KEY_RETURN);
+		ASSERT_EQ(Screen(), "MAIN") << greyed->GetTextP() << ", Return";
 		Key(' ');
+		ASSERT_EQ(Screen(), "MAIN") << greyed->GetTextP() << ", Space";
 		Click(greyed);
-		EXPECT_EQ(Screen(), "MAIN") << greyed->GetTextP();
+		ASSERT_EQ(Screen(), "MAIN") << greyed->GetTextP() << ", click";
 		EXPECT_FALSE(game()->mwin->PopupIsOn());
 	}
 

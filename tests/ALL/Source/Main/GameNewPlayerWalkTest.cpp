@@ -483,10 +483,14 @@ TEST_F(GameNewPlayerWalkTest, ADoubleClickOnBackPressesNothingOnTheScreenBehind)
 		const char* behind;
 	};
 	const Case cases[] = {
-		{ "ABOU", [](TarvoScreens* t) { return t->main_cc->About; }, [](TarvoScreens* t) { return t->about_cc->Back; }, "MAIN" },
-		{ "OPTS", [](TarvoScreens* t) { return t->main_cc->Options; }, [](TarvoScreens* t) { return t->options_cc->Back; }, "MAIN" },
-		{ "LICN", [](TarvoScreens* t) { return t->main_cc->ViewLicense; }, [](TarvoScreens* t) { return t->license_cc->Back; }, "MAIN" },
-		{ "ULOD", [](TarvoScreens* t) { return t->users_cc->Other; }, [](TarvoScreens* t) { return t->users_load_cc->Back; }, "USER" },
+		{ "ABOU", [](TarvoScreens* t) { return t->main_cc->About; },
+		  [](TarvoScreens* t) { return t->about_cc->Back; }, "MAIN" },
+		{ "OPTS", [](TarvoScreens* t) { return t->main_cc->Options; },
+		  [](TarvoScreens* t) { return t->options_cc->Back; }, "MAIN" },
+		{ "LICN", [](TarvoScreens* t) { return t->main_cc->ViewLicense; },
+		  [](TarvoScreens* t) { return t->license_cc->Back; }, "MAIN" },
+		{ "ULOD", [](TarvoScreens* t) { return t->users_cc->Other; },
+		  [](TarvoScreens* t) { return t->users_load_cc->Back; }, "USER" },
 	};
 	for (const Case& c : cases)
 	{

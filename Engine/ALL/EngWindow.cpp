@@ -21,6 +21,7 @@ float eng_main_window_x_ratio_inv = 1.0f, eng_main_window_y_ratio_inv = 1.0f;
 float eng_main_window_x_widescreen_ratio = 1.0f, eng_main_window_y_narrowscreen_ratio = 1.0f;
 EngInt32 eng_main_window_aa = 0;
 EngUInt8 eng_key_down[256];
+EngUInt8 eng_mouse_clicks = 0;
 
 void EngWindowSetDefaultCreateWindowParms(_EngCreateWindowParms* parms)
 {

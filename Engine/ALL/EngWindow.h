@@ -156,6 +156,10 @@ extern EngInt32 eng_main_window_aa;
 
 // Key-state array, indexed by engine key code: 2 while held, 0 otherwise.
 extern EngUInt8 eng_key_down[256];
+// While a mouse press or release is handed to the program: its place in a run of quick clicks
+// as the platform counts them (1 a single click, 2 the second click of a double click); 0 at
+// other times and for presses that do not come from the platform.
+extern EngUInt8 eng_mouse_clicks;
 
 #define ENG_KEY_DELETE 8
 #define ENG_KEY_TAB 9

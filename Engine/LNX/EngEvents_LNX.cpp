@@ -93,23 +93,27 @@ static void EngEventsServeSettledResize()
     eng_main_window->WindowWasResized_LNX(eng_resize_width, eng_resize_height);
 }
 
-// What the application menu's shortcuts did: Ctrl+Q quits through the normal exit, Ctrl+M
-// minimises. Only keys the program did not take reach here.
-static void EngEventsShortcut(const SDL_KeyboardEvent& key)
+// The application menu's shortcuts: Ctrl+Q quits through the normal exit, Ctrl+M minimises.
+// They come before the program, so that no control (a text field being edited) can take the
+// key as a letter; 1 when the key was one of them.
+static char EngEventsShortcut(const SDL_KeyboardEvent& key)
 {
-  if (key.type != SDL_KEYDOWN || !(key.keysym.mod & KMOD_CTRL) || key.repeat)
-    return;
+  if (key.type != SDL_KEYDOWN || !(key.keysym.mod & KMOD_CTRL))
+    return 0;
   if (key.keysym.sym == SDLK_q)
   {
-    if (eng_main_program)
+    if (eng_main_program && !key.repeat)
       eng_main_program->Exit(1);
+    return 1;
   }
-  else if (key.keysym.sym == SDLK_m)
+  if (key.keysym.sym == SDLK_m)
   {
     SDL_Window* window = EngWindow_GetSdlWindow();
-    if (window && eng_main_window_windowed)
+    if (window && eng_main_window_windowed && !key.repeat)
       SDL_MinimizeWindow(window);
+    return 1;
   }
+  return 0;
 }
 
 char EngWindow_EventsRunLoop_LNX()
@@ -142,9 +146,9 @@ char EngWindow_EventsRunLoop_LNX()
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (!window->HandleKeyEvent_LNX(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod,
-                                      e.type == SDL_KEYDOWN, e.key.repeat != 0))
-        EngEventsShortcut(e.key);
+      if (!EngEventsShortcut(e.key))
+        window->HandleKeyEvent_LNX(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod,
+                                   e.type == SDL_KEYDOWN, e.key.repeat != 0);
       break;
     case SDL_TEXTINPUT:
       window->HandleTextInputEvent_LNX(e.text.text);
@@ -247,6 +251,7 @@ void EngWindow::HandleMousePressEvent_LNX(int sdl_button, char pressed, int clic
   if (!program)
     return;
   program->EventDrivenLoopDoTimerActionNow(0);
+  eng_mouse_clicks = (EngUInt8)(clicks < 1 ? 1 : clicks > 255 ? 255 : clicks);
   if (!m_double_click)
     program->InputCB(ENG_DESKTOP_INPUT_MOUSE_BUTTON, EngInputParmInt(button), EngInputParmInt(pressed ? 1 : 0));
   else if (pressed)
@@ -254,6 +259,7 @@ void EngWindow::HandleMousePressEvent_LNX(int sdl_button, char pressed, int clic
                      EngInputParmInt(button), EngInputParmInt(1));
   else if (clicks < 2)
     program->InputCB(ENG_DESKTOP_INPUT_MOUSE_BUTTON, EngInputParmInt(button), EngInputParmInt(0));
+  eng_mouse_clicks = 0;
 }
 
 char EngWindow::GetCurrentMouseLocation_LNX(float* x, float* y)
@@ -354,7 +360,19 @@ char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt3
   char r = 0;
   EngEventsWake(program, held_repeat);
   // Command+Shift+F toggles full screen on its release, whichever key is let go first.
+  // The program never sees the keys of the toggle, so a text field does not take the F.
   static char fullscreen_toggle_armed = 0;
+  if (pressed && key == 'F' && command && shift)
+  {
+    fullscreen_toggle_armed = 1;
+    return 1;
+  }
+  if (!pressed && key == 'F' && fullscreen_toggle_armed)
+  {
+    fullscreen_toggle_armed = 0;
+    ToggleFullscreenMode(0);
+    return 1;
+  }
   if (!pressed)
   {
     if (program)
@@ -380,11 +398,6 @@ char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt3
         if (rc)
           r = rc;
       }
-    }
-    if (key == 'F' && command && shift)
-    {
-      fullscreen_toggle_armed = 1;
-      return 1;
     }
   }
   if (!command && !option)

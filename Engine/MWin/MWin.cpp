@@ -23,6 +23,8 @@ MWin::MWin(Game* game) : m_bg_texture("MWin - Background")
 	ClearQueue();
 	m_input_on = 1;
 	m_keyboard_on = 1;
+	m_press_collections_added = 0;
+	m_drop_release = 0;
 	m_layout = ENG_LAYOUT_DESKTOP;
 	m_sound_cb = nullptr;
 	m_sound_cb_user = nullptr;

@@ -228,6 +228,7 @@ public:
 
 private:
 	char DoMoveMouse(float x, float y);
+	char IsClickOnWhatTheLastClickOpened();
 	void ClearQueue();
 	void SetupLayoutRecord(_EngLayout layout, char full);
 
@@ -242,6 +243,10 @@ private:
 
 	char m_input_on;
 	char m_keyboard_on;
+	// The desktop's collections count at the last press taken, and whether the release of a
+	// dropped press is still to come.
+	unsigned int m_press_collections_added;
+	char m_drop_release;
 	_EngLayout m_layout;
 	MWIN_SOUND_CB m_sound_cb;
 	void* m_sound_cb_user;

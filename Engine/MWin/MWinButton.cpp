@@ -564,12 +564,12 @@ char MWinButton::ShouldHandleMouseWheel()
 
 char MWinButton::ShouldHandleKeyDown()
 {
-    return m_ready && m_active && m_shown;
+    return m_ready && m_active && m_shown && m_enabled;
 }
 
 char MWinButton::ShouldHandleKeyDownUChar()
 {
-    return m_ready && m_active && m_shown;
+    return m_ready && m_active && m_shown && m_enabled;
 }
 
 char MWinButton::ShouldHandleKeyUp()
@@ -741,7 +741,9 @@ char MWinButton::HandleMouseWheel(int delta)
 
 char MWinButton::HandleKeyDown(int key)
 {
-    if (!m_ready || !m_active || !m_shown)
+    // The pointer resting on a greyed control gives it the focus, but never the keys: a disabled
+    // control takes no press of any kind.
+    if (!m_ready || !m_active || !m_shown || !m_enabled)
         return 0;
     FillStillExistsCheckInfo(MWIN_EXIST_SLOT_KEYS);
     char handled = 0;
@@ -788,7 +790,7 @@ char MWinButton::PostHandleKeyDown(int key, char handled)
 
 char MWinButton::HandleKeyDownUChar(unsigned char c)
 {
-    if (m_ready && m_active && m_shown && m_type == MWIN_BUTTON_TYPE_TEXTEDIT)
+    if (m_ready && m_active && m_shown && m_enabled && m_type == MWIN_BUTTON_TYPE_TEXTEDIT)
         return TextEditHandleKeyDownUChar(c);
     return 0;
 }

@@ -549,6 +549,19 @@ char MWinButton::TextEditHandleKeyDown(int key)
     return 1;
 }
 
+// Whether the field's font draws the character: a field takes only what it can show, so the text
+// typed is the text seen. Without a font ready, the printable ASCII characters, which every font of
+// the game draws.
+static char TextEditFontDraws(EngFont* font, unsigned char c)
+{
+    if (c < 32)
+        return 0;
+    if (!font || !font->IsCreated())
+        return c < 127;
+    const _EngFontLetterInfo* letter = font->GetLetterInfo(c);
+    return letter && letter->present;
+}
+
 // Whether a typed character may go onto the end of the text under the field's type rules.
 static char TextEditTypeAllows(_MWinButtonTextEditType type, const char* text, unsigned char c)
 {
@@ -635,7 +648,7 @@ char MWinButton::TextEditHandleKeyDownUChar(unsigned char c)
     int length = (int)strlen(m_te_buffer);
     if (length >= TextEditRoom())
         return 1;
-    if (!TextEditTypeAllows(m_te_type, m_te_buffer, c))
+    if (!TextEditTypeAllows(m_te_type, m_te_buffer, c) || !TextEditFontDraws(GetTextFont(), c))
         return 0;
     if (m_te_caret_pos > length)
         m_te_caret_pos = length;

@@ -12,6 +12,7 @@ MWinDesktop::MWinDesktop(MWin* mwin)
 	m_alive = 1;
 	m_mwin = mwin;
 	m_first = nullptr;
+	m_collections_added = 0;
 	m_darken = 0;
 	m_darken_amount = 0.5f;
 	if (!mwin)
@@ -50,6 +51,7 @@ MWinCollection* MWinDesktop::AddCollection(const char* id)
 		last->m_next = collection;
 		collection->m_prev = last;
 	}
+	m_collections_added++;
 	collection->Activate(); // deactivates every other collection
 	return collection;
 }

@@ -28,6 +28,8 @@ public:
 	// 1 when the collection is still in the list (found from its head).
 	char IsCollectionInList(const MWinCollection* collection);
 	int GetNumCollections();
+	// How many collections were added so far: it changes whenever a screen or a popup opens.
+	unsigned int GetCollectionsAdded() const { return m_collections_added; }
 
 	char Tick();
 	void RenderAllExceptPopupCollection();
@@ -63,6 +65,7 @@ private:
 	char m_alive;
 	MWin* m_mwin;
 	MWinCollection* m_first;
+	unsigned int m_collections_added;
 	char m_darken;
 	float m_darken_amount;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngWindow.h"
 #include "Engine/MWin/MWin.h"
 #include "Engine/MWin/MWinButton.h"
 #include "Engine/MWin/MWinCollection.h"
@@ -48,15 +49,39 @@ char MWin::ProcessInput(_EngDesktopInputType type, EngInputParm1 parm1, EngInput
 		}                                             \
 	} while (0)
 
+// A click that opens a screen or a popup puts new controls under the pointer: the second click
+// of a double click must not press them (BACK twice would land on the EXIT of the screen behind).
+char MWin::IsClickOnWhatTheLastClickOpened()
+{
+	return m_desktop->GetCollectionsAdded() != m_press_collections_added;
+}
+
 char MWin::ButtonPressed(char button, char pressed, char third)
 {
 	MWIN_NEED_DESKTOP();
+	if (pressed)
+	{
+		m_drop_release = 0;
+		if (eng_mouse_clicks >= 2 && IsClickOnWhatTheLastClickOpened())
+		{
+			m_drop_release = 1;
+			return 1;
+		}
+		m_press_collections_added = m_desktop->GetCollectionsAdded();
+	}
+	else if (m_drop_release)
+	{
+		m_drop_release = 0;
+		return 1;
+	}
 	return m_desktop->HandleButtonPressed(button, pressed, third);
 }
 
 char MWin::ButtonDoubleClicked(char button)
 {
 	MWIN_NEED_DESKTOP();
+	if (IsClickOnWhatTheLastClickOpened())
+		return 1;
 	return m_desktop->HandleMouseButtonDoubleClicked(button);
 }
 

@@ -46,3 +46,14 @@ tarvo_test(game_menus_window_tests
 if(TARGET gamedata AND TARGET game_menus_window_tests)
   add_dependencies(game_menus_window_tests gamedata)
 endif()
+
+# The screens as a new player walks them, with keys and clicks typed on an X server of the
+# test's own.
+tarvo_test(game_new_player_walk_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/Source/Main/GameNewPlayerWalkTest.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/OwnXServerEnvironment.cpp
+  LIBS tarvo_game tarvo_gl_test_window
+  LABELS gl)
+if(TARGET gamedata AND TARGET game_new_player_walk_tests)
+  add_dependencies(game_new_player_walk_tests gamedata)
+endif()

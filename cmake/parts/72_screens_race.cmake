@@ -6,6 +6,7 @@ target_sources(tarvo_screens PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/QResCollectionController.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Collections/PauseCollectionController.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/CarPaint.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/ResultsRows.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/QRaceCC.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/QResCC.cpp
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/PauseCC.cpp

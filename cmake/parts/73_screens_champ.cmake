@@ -15,11 +15,13 @@ target_sources(tarvo_screens PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/CResCC.cpp
 )
 
-# The slot file, the awards and the abandoned race's order, without a game.
+# The slot file, the awards, the abandoned race's order and the results' rows, without a game.
 tarvo_test(champ_records_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/MWin/Control/ChampSlotFileTest.cpp
           ${CMAKE_SOURCE_DIR}/tests/ALL/MWin/Control/ChampAwardsTest.cpp
           ${CMAKE_SOURCE_DIR}/tests/ALL/MWin/Control/ChampAbandonTest.cpp
+          ${CMAKE_SOURCE_DIR}/tests/ALL/MWin/Control/ResultsRowsTest.cpp
+          ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/ResultsRows.cpp
           ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/ChampSlotFile.cpp
           ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/ChampAwards.cpp
           ${CMAKE_SOURCE_DIR}/ALL/MWin/Control/ChampAbandon.cpp

@@ -9,6 +9,7 @@
 #include "ALL/MWin/Control/ChampAbandon.h"
 #include "ALL/MWin/Control/CarPaint.h"
 #include "ALL/MWin/Control/QResCC.h"
+#include "ALL/MWin/Control/ResultsRows.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/ChampClass.h"
 #include "ALL/Source/Main/Game.h"
@@ -22,22 +23,16 @@ CResCC::CResCC(MWinScreens* screens, MWin* mwin, Game* game) : CResCollectionCon
 	memset(race_points, 0, sizeof(race_points));
 }
 
-int CResCC::CarInPosition(int position)
-{
-	int found = -1;
-	for (int car = 0; car < m_game->number_of_cars && car < CAR_MAX_CARS; car++)
-		if (m_game->car->race[car].position == position) found = car;
-	return found;
-}
-
 void CResCC::StartingCB(void*)
 {
 	// Only what this race's rows earn below may be booked.
 	memset(race_points, 0, sizeof(race_points));
 	Car* cars = m_game->car;
+	int rows[CAR_MAX_CARS];
+	ResultsRowsFill(cars->race, m_game->number_of_cars, rows);
 	for (int row = 0; row < CHAMP_LAYOUT_ROWS; row++)
 	{
-		int car = row < m_game->number_of_cars ? CarInPosition(row) : -1;
+		int car = row < CAR_MAX_CARS ? rows[row] : -1;
 		if (car < 0)
 		{
 			for (MWinButton* label : { Names[row], Pos[row], Times[row], Points[row], Totals[row] }) label->SetText(" ");

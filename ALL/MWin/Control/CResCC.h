@@ -27,8 +27,6 @@ public:
 	int points_table[CHAMP_LAYOUT_ROWS];   // by finishing place
 
 private:
-	// The car in race position `position`, the highest car number of several; -1 for none.
-	int CarInPosition(int position);
 	void ShowFastestLap();
 };
 

@@ -6,6 +6,7 @@
 #include "Engine/MWin/MWinButton.h"
 #include "Engine/MWin/MWinScreens.h"
 #include "ALL/MWin/Control/CarPaint.h"
+#include "ALL/MWin/Control/ResultsRows.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Levels.h"
@@ -18,11 +19,11 @@ void QResCC::StartingCB(void*)
 	Car* car = m_game->car;
 	int cars = m_game->number_of_cars < CAR_MAX_CARS ? m_game->number_of_cars : CAR_MAX_CARS;
 	int box_bottom = -1;
+	int rows[CAR_MAX_CARS];
+	ResultsRowsFill(car->race, cars, rows);
 	for (int p = 0; p < QRES_NUM_ROWS; p++)
 	{
-		int found = -1;
-		for (int c = 0; c < cars; c++)
-			if (car->race[c].position == p) found = c;
+		int found = p < CAR_MAX_CARS ? rows[p] : -1;
 		MWinButton* row[3] = { Positions[p], Names[p], Times[p] };
 		if (found < 0 || p >= cars)
 		{
@@ -35,7 +36,8 @@ void QResCC::StartingCB(void*)
 		uint64_t shown = r.total;
 		if (r.lap >= 0 && r.lap < car->laps) shown += r.lap_time;   // still racing
 		char text[CAR_TEXT_LEN];
-		Times[p]->SetText(Car::ConvertTimeInTicksToStr((unsigned long)shown, text));
+		// A car that never crossed the start line has no time to show.
+		Times[p]->SetText(shown ? Car::ConvertTimeInTicksToStr((unsigned long)shown, text) : "--:--:--");
 		const _Dimension* area = Times[p]->GetOrigArea();
 		box_bottom = (int)(area->y + area->h);
 	}

@@ -68,11 +68,26 @@ void UsersCC::NewAfterPopupCB_Static(MWin*, char result, void* user)
 	if (user) ((UsersCC*)user)->NewAfterPopupCB(result);
 }
 
+// A name the driver screens can show and the folder can hold as a plain (UTF-8) file name: the
+// printable ASCII characters, which the game's font draws, and not blanks alone.
+static char UsersCCNameIsUsable(const char* name, size_t length)
+{
+	char any_letter = 0;
+	for (size_t i = 0; i < length; i++)
+	{
+		unsigned char c = (unsigned char)name[i];
+		if (c < 32 || c > 126) return 0;
+		if (c != ' ') any_letter = 1;
+	}
+	return any_letter;
+}
+
 void UsersCC::NewAfterPopupCB(char result)
 {
 	size_t length = strnlen(name, sizeof(name));
 	// Names that could not be a file of the drivers folder are dropped without a word.
 	if (result != 1 || length == 0 || length > USERS_CC_MAX_NAME || strchr(name, '/') || name[0] == '.') return;
+	if (!UsersCCNameIsUsable(name, length)) return;
 	for (size_t i = 0; i < length; i++)
 		if (name[i] >= 'a' && name[i] <= 'z') name[i] = (char)(name[i] - 'a' + 'A');
 	UsersClass* users = m_game->users;
@@ -108,9 +123,7 @@ void UsersCC::NewAfterPopupCB(char result)
 
 void UsersCC::ContinueCB()
 {
-	UserRecord* driver = m_game->current_driver;
-	EngSafeStrcpy(driver->name, m_game->settings->file.last_driver, USER_NAME_SIZE);
-	if (!m_game->users->LoadMainUser())
+	if (!m_game->users->LoadMainUserNamed(m_game->settings->file.last_driver))
 	{
 		m_mwin->PopupMessage("ERROR", "COULD NOT LOAD DRIVER");
 		return;

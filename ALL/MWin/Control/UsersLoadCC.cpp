@@ -43,8 +43,7 @@ void UsersLoadCC::LoadCB()
 {
 	if (!SelectedIsValid()) return;
 	UsersClass* users = m_game->users;
-	memcpy(m_game->current_driver->name, users->user_files[selected], USER_NAME_SIZE);
-	if (!users->LoadMainUser())
+	if (!users->LoadMainUserNamed(users->user_files[selected]))
 	{
 		m_mwin->PopupMessage("ERROR LOADING DRIVER", "COULD NOT LOAD DRIVER FILE");
 		return;

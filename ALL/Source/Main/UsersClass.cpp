@@ -154,6 +154,16 @@ char UsersClass::LoadUser(int slot)
 	return 1;
 }
 
+char UsersClass::LoadMainUserNamed(const char* name)
+{
+	if (!name) return 0;
+	UserRecord previous = users[0];
+	EngSafeStrcpy(users[0].name, name, USER_NAME_SIZE);
+	if (LoadMainUser()) return 1;
+	users[0] = previous;
+	return 0;
+}
+
 char UsersClass::IntegrityCheck(int slot)
 {
 	if (!UsersValidSlot(slot))

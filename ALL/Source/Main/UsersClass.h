@@ -26,6 +26,9 @@ public:
 	int GetNumUserFiles(char rescan);
 	char LoadMainUser() { return LoadUser(0); }
 	char LoadUser(int slot);
+	// Loads the driver of that name as the current driver. A driver that does not load leaves
+	// the current one exactly as it was, so nothing saves it under the refused name.
+	char LoadMainUserNamed(const char* name);
 	char CheckIfUserOk(int slot);
 	char CheckIfMainUserOk() { return CheckIfUserFileOk(users[0].name); }
 	char CheckIfUserFileOk(const char* name);

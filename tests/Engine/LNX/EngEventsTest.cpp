@@ -333,21 +333,12 @@ TEST_F(EngEventsTest, DoubleClickWithoutTheFlagIsTwoClicks)
   EXPECT_EQ(Collect(4), (std::vector<Event>{{2, 0, 1}, {2, 0, 0}, {2, 0, 1}, {2, 0, 0}}));
 }
 
-TEST_F(EngEventsTest, CtrlQNotTakenByTheProgramQuits)
+// The program's shortcuts come before the program: a control that takes every key (a text field
+// being edited) never sees them as letters, and Ctrl+Q quits whatever the program answers.
+TEST_F(EngEventsTest, CtrlQQuitsBeforeTheProgramSeesTheKey)
 {
   Open(0);
-  program.input_result = 1;  // the program takes it: nothing happens
-  WithRetries([&](bool last) {
-    Keys("key ctrl+q");
-    std::vector<Event> taken = Collect(3);
-    std::vector<Event> expected = {{5, 'Q', 0}, {7, 'q', 0}, {6, 'Q', 0}};
-    if (!last && taken != expected)
-      return false;
-    EXPECT_EQ(taken, expected);
-    return true;
-  });
-  EXPECT_EQ(eng_main_program, &program);
-  program.input_result = 0;
+  program.input_result = 1;  // the program takes every key
   for (int attempt = 0; attempt < 4 && eng_main_program; attempt++)
   {
     Keys("key ctrl+q");
@@ -358,6 +349,12 @@ TEST_F(EngEventsTest, CtrlQNotTakenByTheProgramQuits)
   EXPECT_EQ(eng_main_program, nullptr);
   EXPECT_TRUE(program.IsExiting());
   EXPECT_EQ(eng_main_window, nullptr);
+  for (const RecordedInput& in : program.inputs)
+    if (in.type >= ENG_DESKTOP_INPUT_KEY_DOWN)
+    {
+      EXPECT_NE(in.parm1.i, 'Q');
+      EXPECT_NE(in.parm1.i, 'q');
+    }
 }
 
 TEST_F(EngEventsTest, AWindowCloseRequestExits)
@@ -403,6 +400,13 @@ TEST_F(EngEventsTest, CtrlShiftFTogglesFullScreenOnTheRelease)
       GLTestWindow::PumpEvents(0.02);
   }
   EXPECT_EQ(eng_main_window_windowed, 0);
+  // The F of the toggle never reaches the program, as a key or as a letter.
+  for (const RecordedInput& in : program.inputs)
+    if (in.type >= ENG_DESKTOP_INPUT_KEY_DOWN)
+    {
+      EXPECT_NE(in.parm1.i, 'F');
+      EXPECT_NE(in.parm1.i, 'f');
+    }
   ASSERT_NE(eng_main_device, nullptr);
   EXPECT_TRUE(eng_main_device->IsReady());
   // Full screen keeps the chosen size and scales the pointer back to it.

@@ -218,3 +218,17 @@ TEST_F(MWinButtonTextEditTest, LosingTheFocusEndsTheEditAsACancel)
     EXPECT_EQ(field->IsActive(), 0);
 }
 }  // namespace
+
+// A field takes only what its font draws (here, without a font, the printable ASCII characters):
+// the text typed is the text seen. A refused character sounds like one a full field refuses.
+TEST_F(MWinButtonTextEditTest, CharactersTheFontCannotDrawAreRefusedWithTheKeySound)
+{
+    StartEditing();
+    sounds.clear();
+    Type(field, "Zo\xe9 M\xfcll");
+    EXPECT_EQ(Text(), "Zo Mll");
+    EXPECT_EQ(SoundCount(MWIN_SOUND_KEY), 8);
+    for (unsigned char c : { (unsigned char)0x7f, (unsigned char)0xa0, (unsigned char)0xff, (unsigned char)1 })
+        EXPECT_EQ(field->HandleKeyDownUChar(c), 0) << (int)c;
+    EXPECT_EQ(Text(), "Zo Mll");
+}

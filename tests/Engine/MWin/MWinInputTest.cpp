@@ -271,3 +271,45 @@ TEST_F(MWinInputTest, TabStartsEditingATextFieldAndEscapeThenGoesToTheField)
 	for (const std::string& id : called)
 		EXPECT_NE(id, "BACK");
 }
+
+TEST_F(MWinInputTest, AGreyedControlUnderThePointerTakesNoKeyOrClick)
+{
+	MWinButton* greyed = AddPush(window, "GREY", 100, 100, 100, 50, Record);
+	greyed->Disable();
+	Move(120, 120);
+	for (int key : { ENG_KEY_RETURN, (int)' ' }) EXPECT_EQ(Key(key), 0) << key;
+	Click(120, 120);
+	mwin->ProcessInput(ENG_DESKTOP_INPUT_MOUSE_DOUBLE_CLICK, EngInputParmInt(0), EngInputParmInt(1));
+	EXPECT_TRUE(called.empty());
+	greyed->Enable();
+	Move(121, 121);
+	EXPECT_EQ(Key(ENG_KEY_RETURN), 1);
+	EXPECT_EQ(called.size(), 1u);
+}
+
+// The platform counts the clicks of a double click; its second click must not press what the
+// first one opened, where the new screen has a control under the pointer.
+TEST_F(MWinInputTest, TheSecondClickOfADoubleClickPressesNothingTheFirstOpened)
+{
+	screen_mwin = mwin;
+	AddPush(window, "GO", 100, 100, 100, 50, SwitchScreen);
+	Move(120, 120);
+	eng_mouse_clicks = 1;
+	Press(1);
+	Press(0);
+	ASSERT_EQ(called, std::vector<std::string>({ "GO" }));
+	eng_mouse_clicks = 2;
+	EXPECT_EQ(Press(1), 1);
+	EXPECT_EQ(Press(0), 1);
+	// The same as a double-click event, where the platform sends one.
+	mwin->ProcessInput(ENG_DESKTOP_INPUT_MOUSE_DOUBLE_CLICK, EngInputParmInt(0), EngInputParmInt(1));
+	EXPECT_EQ(called, std::vector<std::string>({ "GO" }));
+	// A new click on the new screen presses as usual, and so does the second click of a double
+	// click that opened nothing.
+	eng_mouse_clicks = 1;
+	Click(320, 240);
+	eng_mouse_clicks = 2;
+	Click(320, 240);
+	eng_mouse_clicks = 0;
+	EXPECT_EQ(called, std::vector<std::string>({ "GO", "NB", "NB" }));
+}

@@ -368,6 +368,51 @@ TEST_F(GameDriversTest, DamagedOrForeignDriverFilesAreRefused)
 	users->users[1] = keep;
 }
 
+// The driver screens load a driver by name over the current one: one that does not load leaves
+// the current driver whole (name included), so that a later save cannot write it over the file
+// it could not load.
+TEST_F(GameDriversTest, ADriverThatDoesNotLoadLeavesTheCurrentDriverAsItWas)
+{
+	UsersClass* users = game->users;
+	UserRecord current = users->users[0];
+	struct Case
+	{
+		const char* name;
+		size_t size;
+		void (*change)(UserRecord*);
+	};
+	const Case cases[] = {
+		{ "LONGER", 1169, [](UserRecord*) {} },
+		{ "NEWER", 1168, [](UserRecord* r) { r->version = 1.5f; } },
+		{ "TRACK", 1168, [](UserRecord* r) { r->time_trials_track = 6; } },
+		{ "MISSING", 0, nullptr },
+	};
+	for (const Case& c : cases)
+	{
+		std::vector<unsigned char> image(c.size, 0);
+		if (c.change)
+		{
+			UserRecord r = ValidRecord(c.name);
+			c.change(&r);
+			memcpy(image.data(), &r, sizeof(r));
+			WriteFile(DriverFile(c.name), image.data(), image.size());
+		}
+		EXPECT_FALSE(users->LoadMainUserNamed(c.name)) << c.name;
+		EXPECT_EQ(memcmp(&users->users[0], &current, sizeof(current)), 0) << c.name;
+		ASSERT_TRUE(users->SaveMainUser());
+		if (c.change)
+		{
+			EXPECT_EQ(ReadFile(DriverFile(c.name)), image) << c.name;
+		}
+		else
+		{
+			EXPECT_FALSE(std::filesystem::exists(DriverFile(c.name)));
+		}
+		std::filesystem::remove(DriverFile(c.name));
+		current.version = users->users[0].version;   // the save stamps it
+	}
+}
+
 // Values the checks above do not look at but the game uses as indexes and counts: the driver
 // loads with the new driver's values in their place and a race can be set up.
 TEST_F(GameDriversTest, OutOfRangeValuesAreRepairedAndTheQuickRaceStarts)

@@ -21,7 +21,10 @@
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Music.h"
 #include "ALL/Source/Main/Program.h"
+#include "Multi_Engine/Misc/Various.h"
 #include "Multi_Engine/Modules/Resolution.h"
+#include "Multi_Engine/Scores/ScoresMain.h"
+#include "Multi_Engine/Updater/Updater.h"
 #include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "ALL/MWin/Control/UsersCC.h"
@@ -269,6 +272,34 @@ TEST_F(GameMenusWindowTest, TheLicenceShowsTheLicencesHeldAndPicksTheClassAndLev
 	EXPECT_EQ(licence->Level->ChoiceGetNumItems(), 1);
 	Key(ENG_KEY_ESCAPE);
 	EXPECT_EQ(Screen(), "MAIN");
+}
+
+// The page links, the settings dialog's links, the version check and the world times all use the
+// one address of the maker's server, and a page's path joins it with one slash.
+TEST_F(GameMenusWindowTest, TheWebPagesAreOnTheMakersServer)
+{
+	EXPECT_STREQ(VariousGetMakerWebSite(), UPDATER_DEFAULT_SERVER);
+	EXPECT_STREQ(VariousGetMakerWebSite(), SCORES_DEFAULT_SERVER);
+	const std::string site = VariousGetMakerWebSite();
+	EXPECT_EQ(site.find("//", site.find("://") + 3), std::string::npos) << site;
+	struct Case
+	{
+		MWinButton* button;
+		_ResolutionLinkType link;
+		const char* path;
+	} cases[] = { { Main()->HomePage, RESOLUTION_LINK_HOME_PAGE, "/tarvo/index.html" },
+		          { Main()->Forums, RESOLUTION_LINK_FORUMS, "/tarvo/forum/index.html" } };
+	for (const Case& c : cases)
+	{
+		ASSERT_EQ(Screen(), "MAIN");
+		EXPECT_EQ(std::string(MainGetResolutionLinkCB(c.link)), site + c.path);
+		// The link ends the game first and opens the page after it: keep the game running here.
+		Click(c.button);
+		EXPECT_EQ(std::string(VariousGetLinkBuffer()), site + c.path);
+		EXPECT_TRUE(program->IsExiting());
+		program->SetAfterExitCB(nullptr);
+		program->m_exiting = 0;
+	}
 }
 
 TEST_F(GameMenusWindowTest, ExitEndsTheProgram)

@@ -59,6 +59,7 @@ protected:
 		ASSERT_GT(server->Port(), 0);
 		ScoresMainSetServerAddress(server->Address().c_str());
 		ScoresSubmitSetKey(SCORES_SUBMIT_DEFAULT_KEY);
+		ASSERT_EQ(Get("/status?200"), "ok");
 		LogCheckClear();
 	}
 	void TearDown() override { ScoresMainSetServerAddress(SCORES_DEFAULT_SERVER); }
@@ -183,6 +184,20 @@ TEST_F(ScoresSubmit, EachReplyGivesItsResult)
 	_ScoresScore score = MakeScore();
 	ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr);
 	EXPECT_TRUE(LogCheckHas("CE: Database"));
+}
+
+// A server in trouble answers with an error status and still says what went wrong.
+TEST_F(ScoresSubmit, TheReplyDecidesWhateverTheStatus)
+{
+	SetReply("%20X%20internal");
+	ASSERT_EQ(Get("/status?500"), "ok");
+	_ScoresScore score = MakeScore();
+	EXPECT_EQ(ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr), SCORES_SUBMIT_ERROR);
+	EXPECT_TRUE(LogCheckHas("CE: internal"));
+	EXPECT_FALSE(LogCheckHas("Problem submitting"));
+	SetReply("%20A%0A");
+	ASSERT_EQ(Get("/status?503"), "ok");
+	EXPECT_EQ(ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr), SCORES_SUBMIT_SUBMITTED);
 }
 
 TEST_F(ScoresSubmit, ALongReplyIsCutToTheReplySize)

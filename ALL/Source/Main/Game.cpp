@@ -226,7 +226,12 @@ void Game::AfterUserLoaded()
 
 char Game::PostResolutionChangeCB()
 {
-	if (mwin->IsOn()) CreateMenuGraphics();
+	if (mwin->IsOn())
+	{
+		CreateMenuGraphics();
+		// The screen on show takes the window's new shape at once, not at the next screen.
+		mwin->FollowWindowSize();
+	}
 	if (eng_main_device)
 	{
 		eng_main_device->TurnOffDepthBufferIfNeeded();

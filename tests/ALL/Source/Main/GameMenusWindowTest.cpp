@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 #include <string>
@@ -272,6 +273,46 @@ TEST_F(GameMenusWindowTest, TheLicenceShowsTheLicencesHeldAndPicksTheClassAndLev
 	EXPECT_EQ(licence->Level->ChoiceGetNumItems(), 1);
 	Key(ENG_KEY_ESCAPE);
 	EXPECT_EQ(Screen(), "MAIN");
+}
+
+// The player drags the window to a new size: the window's events settle and rebuild the device.
+bool ResizeWindow(int width, int height)
+{
+	if (!eng_main_window->SetWindowClientSize(width, height)) return false;
+	double end = EngMainUpdateCurrentTime() + 10.0;
+	while ((eng_main_window_width != width || eng_main_window_height != height) && EngMainUpdateCurrentTime() < end)
+	{
+		GLTestWindow::PumpEvents(0.02);
+		GameWindowDriving::Frame();
+	}
+	return eng_main_window_width == width && eng_main_window_height == height;
+}
+
+// A live resize lays the menu out for the new shape at once, as a screen made at that size is.
+TEST_F(GameMenusWindowTest, TheMenuFollowsALiveResizeAtOnce)
+{
+	ASSERT_EQ(Screen(), "MAIN");
+	const _Dimension before = *Main()->Exit->GetActualArea();
+	struct Size
+	{
+		int w, h;
+	} sizes[] = { { 900, 600 }, { 1000, 500 }, { 640, 480 } };
+	for (const Size& size : sizes)
+	{
+		ASSERT_TRUE(ResizeWindow(size.w, size.h)) << size.w << " x " << size.h;
+		Frame();
+		const _Dimension shown = *Main()->Exit->GetActualArea();
+		game->screens->ReloadCurrentScreen();
+		const _Dimension made = *Main()->Exit->GetActualArea();
+		EXPECT_NEAR(shown.x, made.x, 0.01f) << size.w << " x " << size.h;
+		EXPECT_NEAR(shown.w, made.w, 0.01f) << size.w << " x " << size.h;
+		EXPECT_NEAR(shown.y, made.y, 0.01f) << size.w << " x " << size.h;
+		if (size.w != 640)
+		{
+			EXPECT_GT(fabsf(shown.x - before.x), 5.0f) << "the shape changed the layout";
+		}
+	}
+	EXPECT_EQ(memcmp(Main()->Exit->GetActualArea(), &before, sizeof(before)), 0);
 }
 
 // The page links, the settings dialog's links, the version check and the world times all use the

@@ -258,7 +258,7 @@ class Atlas(unittest.TestCase):
     def test_the_framed_box_hides_what_lies_behind_it(self):
         # The popups' body: a text behind it must not read through.
         body = self.region((0, 0.001, 0.25, 0.249))[16:-16, 16:-16, 3]
-        self.assertGreaterEqual(body.min(), 0.93)
+        self.assertGreaterEqual(body.min(), 0.99)
 
     def test_button_states_differ(self):
         for group in (atlas.MAIN, atlas.START, atlas.PANEL):

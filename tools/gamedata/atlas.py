@@ -265,8 +265,8 @@ PANEL_LOOK = {
 }
 
 
-# The framed box's fill: nearly opaque, so that a popup shows only its own text.
-BOX_FILL_ALPHA = 0.95
+# The framed box's fill: opaque, so that a popup shows only its own text.
+BOX_FILL_ALPHA = 1.0
 
 
 def px(rect):
@@ -300,8 +300,7 @@ def build():
     w, h = px(rect)
     at.place(rect, pill_face(w, h, (0.55, 0.68, 0.9), 1.0, w / 2.0, border=(0.1, 0.12, 0.2), vertical=True), (w, h))
     # Framed box ("Back", "Back1", tab heading): dark fill, steel rim, inner line. It is also every
-    # popup's body, over the dimmed screen: the fill lets the background's colour through but not
-    # the texts behind it.
+    # popup's body, over the dimmed screen.
     rect = (0.0, 0.0, 0.25, 0.25)
     w, h = px(rect)
     at.place(rect, frame_face(w, h, ((0.05, 0.08, 0.15), (0.02, 0.03, 0.07)), BOX_FILL_ALPHA, (0.62, 0.72, 0.88), 9.0,

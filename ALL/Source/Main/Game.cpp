@@ -151,6 +151,7 @@ char Game::CreateGraphicsCB()
 	mwin->CreateGraphicsObjects();
 	// The cross-promotion screen's pictures, when it shows.
 	screens->CreateGraphics();
+	menus->ReloadTrackPicsAfterDeviceRebuild();
 	if (eng_main_window)
 	{
 		if (mwin->IsOn()) eng_main_window->TurnOnCursor();
@@ -191,7 +192,7 @@ void Game::DestroyMenuGraphics()
 
 void Game::DeleteGraphicsCB()
 {
-	menus->FreeTrackPics();
+	menus->FreeTrackPicsForDeviceRebuild();
 	graphics->Destroy();
 	menu_background_cache.Destroy();
 	menu_background.Destroy();

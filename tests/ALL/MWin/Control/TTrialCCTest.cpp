@@ -18,6 +18,7 @@
 #include "Multi_Engine/Scores/ScoresMain.h"
 #include "ALL/MWin/Control/TTrialCC.h"
 #include "ALL/Source/Main/Car.h"
+#include "ALL/Source/Main/Menus.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
@@ -443,4 +444,14 @@ TEST_F(TTrialCCTest, TheChosenViewAndRangeStandOut)
 		eng_main_device->EndRendering();
 		EXPECT_GT(sums[0], sums[1] + 60) << "item " << c.chosen << " of " << choice->GetID();
 	}
+}
+
+// A window resize rebuilds the device and every picture with it: the screen's thumbnail is
+// loaded again, not left blank until the next screen.
+TEST_F(TTrialCCTest, TheTrackPictureComesBackAfterTheDeviceIsRebuilt)
+{
+	ASSERT_TRUE(game()->menus->track_pics[1].IsOk());
+	eng_main_window->WindowResized(eng_main_window_width, eng_main_window_height);
+	EXPECT_TRUE(game()->menus->track_pics[1].IsOk());
+	EXPECT_FALSE(game()->menus->winner_pics[0].IsOk()) << "only the pictures that were loaded";
 }

@@ -33,7 +33,9 @@ char program_failed = 0;
 char program_allowed = 1;
 GLint previous_program = 0;
 
-GLuint CompileShader(GLenum type, const char* source)
+}  // namespace
+
+static GLuint CompileShader(GLenum type, const char* source)
 {
   GLuint shader = glCreateShader(type);
   if (!shader)
@@ -53,7 +55,7 @@ GLuint CompileShader(GLenum type, const char* source)
   return shader;
 }
 
-GLuint BuildProgram()
+static GLuint BuildProgram()
 {
   GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexSource);
   GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, kFragmentSource) : 0;
@@ -92,7 +94,6 @@ GLuint BuildProgram()
     glGetError();   // a refused build leaves the fixed-function path, not an error for the next caller
   return program;
 }
-}  // namespace
 
 char EngCopyProgramGL_Use()
 {

@@ -297,6 +297,21 @@ void MWin::WindowResized()
 	DebugError(ENG_FUNC, "Do not call. Recreate screen or windows instead.");
 }
 
+void MWin::FollowWindowSize()
+{
+	if (!m_desktop)
+		return;
+	// The layout metrics first: the windows' places and sizes are worked out from them. The
+	// collections stay active, so a text being typed goes on.
+	PopupInitButtonSizes();
+	UpdateLayoutSettings();
+	for (MWinCollection* c = m_desktop->GetFirstCollection(); c; c = c->GetNext())
+		for (MWinWindow* w = c->GetFirstWindow(); w; w = w->GetNext())
+			w->SetOrigPos();
+	if (m_is_on)
+		ButtonsChanged();
+}
+
 void MWin::AdjustAllButtonsTextScalesForOrientation()
 {
 	// Only landscape handheld and tablet layouts change text scales; none exist in this build.

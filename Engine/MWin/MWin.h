@@ -73,6 +73,9 @@ public:
 	void UpdateOrientation();
 	void UpdateLayoutSettings();
 	void WindowResized();
+	// Lays every window and control out again for the window's present shape (a live resize or a
+	// full-screen switch), keeping the screen, its state and any popup as they are.
+	void FollowWindowSize();
 	void AdjustAllButtonsTextScalesForOrientation();
 	void AdjustWindowButtonsTextScalesForOrientation(MWinWindow* window);
 	// The virtual screen of a layout (640 x 480) in which windows are centred, dragged and kept.

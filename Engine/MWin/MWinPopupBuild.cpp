@@ -97,7 +97,9 @@ struct TempMeasure
 	MWinButton* button;
 };
 
-char OpenTempMeasure(MWin* mw, TempMeasure* temp, float width)
+} // namespace
+
+static char OpenTempMeasure(MWin* mw, TempMeasure* temp, float width)
 {
 	temp->collection = mw->GetPopupState()->collection;
 	_MWinWindowCreateInfo info;
@@ -122,6 +124,9 @@ char OpenTempMeasure(MWin* mw, TempMeasure* temp, float width)
 	}
 	return 1;
 }
+
+namespace
+{
 
 void CloseTempMeasure(TempMeasure* temp)
 {
@@ -186,8 +191,10 @@ MWinButton* AddPopupButton(MWin* mw, MWinWindow* window, const char* id, int whi
 	return b;
 }
 
+} // namespace
+
 // Step 2: the window, its message and its buttons.
-MWinWindow* BuildWindow(MWin* mw, const MWinPopupRequest* r, MWinPopupLayout* out)
+static MWinWindow* BuildWindow(MWin* mw, const MWinPopupRequest* r, MWinPopupLayout* out)
 {
 	_MWinPopupState* p = mw->GetPopupState();
 	int o = MWinPopupOrientation(mw);
@@ -414,8 +421,6 @@ MWinWindow* BuildWindow(MWin* mw, const MWinPopupRequest* r, MWinPopupLayout* ou
 	out->message_bottom = p->msg ? p->msg->GetOrigArea()->y + p->msg->GetOrigArea()->h : 0;
 	return window;
 }
-
-} // namespace
 
 // Step 3: the callback, the pointer setting put aside, the popup on.
 void MWinPopupComplete(MWin* mw, MWIN_POPUP_CALLBACK cb, void* user)

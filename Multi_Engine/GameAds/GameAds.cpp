@@ -34,7 +34,9 @@ int StepToIncluded(int row, int step)
 	return row;
 }
 
-int ValidCurrent()
+}  // namespace
+
+static int ValidCurrent()
 {
 	if (!GameAdsIsRowValid(game_ads.current))
 	{
@@ -43,6 +45,9 @@ int ValidCurrent()
 	}
 	return game_ads.current;
 }
+
+namespace
+{
 
 _GameAdsKind CurrentKind()
 {

@@ -159,8 +159,6 @@ char CurlInterface::SetCommonOptions(const char *full_url, int timeout_s, int *s
 		*step = 2;
 		if (!CurlInterface_RestrictProtocols(m_curl_e))
 			return 0;
-		// An error page is not the reply asked for.
-		curl_easy_setopt(m_curl_e, CURLOPT_FAILONERROR, 1L);
 		curl_easy_setopt(m_curl_e, CURLOPT_NOPROGRESS, 0L);
 		curl_easy_setopt(m_curl_e, CURLOPT_XFERINFOFUNCTION, &CurlInterface::ExitCheckCB_Static);
 		curl_easy_setopt(m_curl_e, CURLOPT_XFERINFODATA, this);
@@ -370,6 +368,10 @@ char CurlInterface::DownloadFromUrlToFile(const char *url, const char *args, Eng
 		code = curl_easy_setopt(m_curl_e, CURLOPT_WRITEFUNCTION, &CurlInterface::WriteFileFunctionCB_Static);
 	}
 	char options_ok = code == CURLE_OK && SetCommonOptions(full_url, timeout_s, &step);
+	// A reply in memory is judged by its body, whatever the status; a file is kept only when the
+	// server sent the file itself, never its error page.
+	if (options_ok)
+		curl_easy_setopt(m_curl_e, CURLOPT_FAILONERROR, 1L);
 	m_lock->Unlock();
 
 	int result = (int)code;

@@ -8,9 +8,10 @@
 #include "Engine/ALL/EngProgram.h"
 #include "Engine/ALL/EngString.h"
 #include "Engine/ALL/EngWindow.h"
+#include "Multi_Engine/Misc/MakerWebSite.h"
 
 static char various_link[VARIOUS_LINK_BUFFER_SIZE];
-static char various_maker_site[VARIOUS_LINK_BUFFER_SIZE] = "https://www.brindlecot.com";
+static char various_maker_site[VARIOUS_LINK_BUFFER_SIZE] = MAKER_WEB_SERVER;
 static _VariousToolkitLink various_toolkit = {nullptr, nullptr, nullptr, nullptr};
 
 void VariousSetToolkitLink(const _VariousToolkitLink* link)
@@ -91,21 +92,40 @@ void VariousGoOnline(MWin* mwin, char const* question, char const* url, char ask
   VariousGoOnlineWithLinkBuffer(mwin, question, ask_fullscreen, ask_windowed, end_fullscreen, end_windowed);
 }
 
+char VariousMakeMakerWebSiteLink(char* out, size_t size, char const* path)
+{
+  if (!out || size == 0)
+    return 0;
+  // The site may end in a slash and the path begin with one: exactly one goes between them.
+  size_t site = strlen(various_maker_site);
+  while (site > 0 && various_maker_site[site - 1] == '/')
+    site--;
+  while (path && *path == '/')
+    path++;
+  size_t rest = path && path[0] ? strlen(path) : 0;
+  size_t total = site + (rest ? 1 + rest : 0);
+  if (total >= size)
+  {
+    out[0] = 0;
+    return 0;
+  }
+  memcpy(out, various_maker_site, site);
+  if (rest)
+  {
+    out[site] = '/';
+    memcpy(out + site + 1, path, rest);
+  }
+  out[total] = 0;
+  return 1;
+}
+
 void VariousGoOnlineToBrindlecot(MWin* mwin, char const* question, char const* path, char ask_fullscreen,
                                  char ask_windowed, char end_fullscreen, char end_windowed)
 {
-  size_t site = strlen(various_maker_site);
-  size_t extra = path && path[0] ? 1 + strlen(path) : 0;
-  if (site + extra >= VARIOUS_LINK_MAX_LENGTH)
+  if (!VariousMakeMakerWebSiteLink(various_link, VARIOUS_LINK_MAX_LENGTH, path))
   {
     DebugErrorAlt(ENG_FUNC, "Path too long");
     return;
-  }
-  memcpy(various_link, various_maker_site, site + 1);
-  if (extra)
-  {
-    various_link[site] = '/';
-    memcpy(various_link + site + 1, path, extra);  // the path and its terminator
   }
   VariousGoOnlineWithLinkBuffer(mwin, question, ask_fullscreen, ask_windowed, end_fullscreen, end_windowed);
 }

@@ -3,6 +3,8 @@
 #ifndef VARIOUS_H
 #define VARIOUS_H
 
+#include <stddef.h>
+
 class MWin;
 
 #define VARIOUS_LINK_BUFFER_SIZE 512
@@ -23,6 +25,9 @@ void VariousGoOnline5();
 // The maker's web-site address used by VariousGoOnlineToBrindlecot (a setting).
 void VariousSetMakerWebSite(char const* url);
 char const* VariousGetMakerWebSite();
+// The maker's site and a path on it, joined by one slash, into out; 0 (and out empty) when it
+// does not fit in size characters with its terminator.
+char VariousMakeMakerWebSiteLink(char* out, size_t size, char const* path);
 // The address of the last request.
 char const* VariousGetLinkBuffer();
 

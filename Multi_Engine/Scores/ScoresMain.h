@@ -5,6 +5,7 @@
 #define SCORES_MAIN_H
 
 #include "Engine/ALL/EngInternet.h"
+#include "Multi_Engine/Misc/MakerWebSite.h"
 #include "Multi_Engine/Scores/ScoresTypes.h"
 
 #define SCORES_REPLY_BUFFER_SIZE 8192
@@ -96,7 +97,7 @@ private:
 
 // The scores server's address ("http://host[:port]"): a setting, by default the maker's server.
 // An empty address turns the online lists off.
-#define SCORES_DEFAULT_SERVER "https://www.tarvotarvo.example"
+#define SCORES_DEFAULT_SERVER MAKER_WEB_SERVER
 void ScoresMainSetServerAddress(const char *address);
 const char *ScoresMainGetServerAddress();
 

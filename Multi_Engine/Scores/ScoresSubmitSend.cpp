@@ -46,8 +46,12 @@ struct Popups
 	void Error(const char *text) const { Message(Text("Common_Error", "Error"), text); }
 	void Sorry(const char *text) const { Message(Text("Common_Sorry", "Sorry"), text); }
 };
+} // namespace
 
-_ScoresSubmitResult ReadMinimumReply(const char *reply, const Popups &popups, int *minimum)
+// Functions that log stay outside the unnamed namespace: a log line names its function from the
+// signature, and one that begins inside the namespace's braces gives no name.
+
+static _ScoresSubmitResult ReadMinimumReply(const char *reply, const Popups &popups, int *minimum)
 {
 	// A number beyond an int is held at the nearest end rather than wrapped.
 	long long read = reply[2] ? strtoll(reply + 3, NULL, 10) : 0;
@@ -69,7 +73,7 @@ _ScoresSubmitResult ReadMinimumReply(const char *reply, const Popups &popups, in
 	return SCORES_SUBMIT_TOO_LOW;
 }
 
-_ScoresSubmitResult ReadVersionReply(const char *reply, EngUInt16 game_version, const Popups &popups)
+static _ScoresSubmitResult ReadVersionReply(const char *reply, EngUInt16 game_version, const Popups &popups)
 {
 	unsigned a = 0, b = 0;
 	if (sscanf(reply + 2, " %u %u", &a, &b) != 2)
@@ -100,7 +104,7 @@ _ScoresSubmitResult ReadVersionReply(const char *reply, EngUInt16 game_version, 
 	return result;
 }
 
-_ScoresSubmitResult ReadReply(const char *reply, EngUInt16 game_version, const Popups &popups, int *minimum)
+static _ScoresSubmitResult ReadReply(const char *reply, EngUInt16 game_version, const Popups &popups, int *minimum)
 {
 	char answer = reply[0] == ' ' ? reply[1] : 0;
 	switch (answer)
@@ -131,7 +135,7 @@ _ScoresSubmitResult ReadReply(const char *reply, EngUInt16 game_version, const P
 
 // Posts the packed body; the reply (terminated) goes into reply. -3 on a failed post or a reply
 // of the wrong length, else 0.
-int Post(const char *packed, char *reply, size_t reply_size, const Popups &popups)
+static int Post(const char *packed, char *reply, size_t reply_size, const Popups &popups)
 {
 	char url[SCORES_URL_SIZE];
 	int written = snprintf(url, sizeof(url), "%s%s", ScoresMainGetServerAddress(), SCORES_SUBMIT_PATH);
@@ -163,7 +167,6 @@ int Post(const char *packed, char *reply, size_t reply_size, const Popups &popup
 	}
 	return 0;
 }
-} // namespace
 
 _ScoresSubmitResult ScoresSubmitScore(_ScoresProgram program, EngUInt16 game_version, EngUInt32 set,
                                       const _ScoresScore *score, MWin *mwin, int *minimum)

@@ -6,6 +6,7 @@
 
 #include "Engine/ALL/EngTypes.h"
 #include "Engine/MWin/SWin.h"
+#include "Multi_Engine/Misc/MakerWebSite.h"
 #include "Multi_Engine/Modules/UpdaterLink.h"
 
 // The maker's programs 1 to 16 (15 is not used); this program is UPDATER_PROGRAM_TARVO.
@@ -17,7 +18,7 @@
 #define UPDATER_LINK_SIZE 256
 #define UPDATER_SERVER_SIZE 256
 #define UPDATER_CHECK_PATH "/cgi-bin/common/updater/CheckVersionV2.cgi"
-#define UPDATER_DEFAULT_SERVER "https://www.tarvotarvo.example"
+#define UPDATER_DEFAULT_SERVER MAKER_WEB_SERVER
 #define UPDATER_PART_FILE "Download.part"
 #define UPDATER_OUT_OF_DATE_TEXT "is out of date."
 #define UPDATER_DOWNLOAD_TAG "#DL:<"

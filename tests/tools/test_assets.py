@@ -255,6 +255,11 @@ class Atlas(unittest.TestCase):
             self.assertGreater(a.mean(), 0.1, str(rect))
             self.assertLess(a.mean(), 0.8, str(rect))       # arrows stand on transparency
 
+    def test_the_framed_box_hides_what_lies_behind_it(self):
+        # The popups' body: a text behind it must not read through.
+        body = self.region((0, 0.001, 0.25, 0.249))[16:-16, 16:-16, 3]
+        self.assertGreaterEqual(body.min(), 0.99)
+
     def test_button_states_differ(self):
         for group in (atlas.MAIN, atlas.START, atlas.PANEL):
             faces = [self.region(r) for r, _ in group]

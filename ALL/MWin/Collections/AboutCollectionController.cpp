@@ -1,6 +1,7 @@
 #include "ALL/MWin/Collections/AboutCollectionController.h"
 
 #include "Engine/MWin/MWinTextures.h"
+#include "Multi_Engine/Misc/MakerWebSite.h"
 
 namespace
 {
@@ -17,7 +18,7 @@ const TarvoLayoutControl about_controls[] = {
 	{ "Back", MWIN_BUTTON_TYPE_PUSH, "Main", "BACK", 5, 433, 127, 27, 1, 1, 1, 0.7f, 0.9f, 1, MWIN_TEXT_ALIGN_CENTRE },
 	ABOUT_LABEL("Font", "PLAY BOLD  BY  JONAS HECKSHER", 240, 1, 1, 1, 0.8f, 1.6f, 1.95f),
 	ABOUT_COLOURED("FontText", "GAME FONT", 210, 1, 1, 0.3f, 1, 0.8f, 1.2f, 1, 1, 1, 0.743f),
-	ABOUT_COLOURED("Creator2", "www.tarvotarvo.example", 150, 1, 1, 1, 1, 0.9f, 1.6f, 1, 0.723f, 0.419f, 0.829f),
+	ABOUT_COLOURED("Creator2", MAKER_WEB_HOST, 150, 1, 1, 1, 1, 0.9f, 1.6f, 1, 0.723f, 0.419f, 0.829f),
 	ABOUT_COLOURED("Font2", "www.e-types.com  -  SIL Open Font License", 270, 1, 1, 1, 1, 0.9f, 1.6f, 1, 0.723f, 0.419f,
 	               0.829f),
 	ABOUT_LABEL("Music", "\"ZEPHTUNE_RED\"   by   THE TARVO TEAM", 350, 1, 1, 1, 0.8f, 1.6f, 1.95f),

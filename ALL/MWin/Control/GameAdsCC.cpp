@@ -11,6 +11,7 @@
 #include "Engine/MWin/MWinButton.h"
 #include "Engine/MWin/MWinScreens.h"
 #include "Multi_Engine/GameAds/GameAds.h"
+#include "Multi_Engine/Misc/MakerWebSite.h"
 #include "ALL/Source/Main/TarvoScreens.h"
 
 GameAdsCC::GameAdsCC(MWinScreens* screens, MWin* mwin, Game* game)
@@ -220,7 +221,7 @@ void GameAdsCC::GetFreeAppCB()
 	else if (GameAdsIsCurrentAdABlackBerryApp())
 		text = "Search for \"brindlecot\" (one word) in BlackBerry World to get the app.";
 	else
-		text = "Go online to www.brindlecot.com on a computer to download the app.";
+		text = "Go online to " MAKER_WEB_HOST " on a computer to download the app.";
 	m_mwin->PopupMessage(text);
 }
 

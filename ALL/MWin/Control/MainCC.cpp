@@ -14,6 +14,7 @@
 #include "ALL/MWin/Control/GameAdsCC.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/TarvoScreens.h"
 #include "ALL/Source/Main/UsersClass.h"
@@ -88,7 +89,7 @@ void MainCC::OtherGamesCB()
 	ads->CustomiseAppearence(0, 0.9f, 1.0f);
 	ads->UseBrowseStyle();
 	char path[GAME_ADS_PATH_SIZE];
-	snprintf(path, sizeof(path), "%s%s", VariousGetMakerWebSite(), GAME_ADS_LINKS_PATH);
+	VariousMakeMakerWebSiteLink(path, sizeof(path), GAME_ADS_LINKS_PATH);
 	GameAdsSetInternetLinksPath(path, GAME_ADS_PROGRAM_NAME, m_game->current_driver->name);
 	GameAdsSetToolkit(m_mwin);
 	// The driver record keeps the last product shown; each visit shows the next one.
@@ -109,12 +110,12 @@ void MainCC::DriverCB()
 
 void MainCC::HomePageCB()
 {
-	VariousGoOnlineToBrindlecot(m_mwin, nullptr, "/tarvo/index.html", 0, 0, 1, 1);
+	VariousGoOnlineToBrindlecot(m_mwin, nullptr, MAIN_HOME_PAGE_PATH, 0, 0, 1, 1);
 }
 
 void MainCC::ForumsCB()
 {
-	VariousGoOnlineToBrindlecot(m_mwin, nullptr, "/tarvo/forum/index.html", 0, 0, 1, 1);
+	VariousGoOnlineToBrindlecot(m_mwin, nullptr, MAIN_FORUM_PAGE_PATH, 0, 0, 1, 1);
 }
 
 void MainCC::ExitCB()

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngFont.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngMiscValues.h"
 #include "Engine/MWin/MWin.h"
@@ -11,6 +12,7 @@
 #include "Engine/MWin/MWinID.h"
 #include "Engine/MWin/MWinScreens.h"
 #include "Engine/MWin/MWinTabPanel.h"
+#include "Engine/MWin/MWinTextures.h"
 #include "Multi_Engine/Modules/Country.h"
 #include "ALL/MWin/Collections/TarvoNames.h"
 #include "ALL/Source/Main/Car.h"
@@ -32,6 +34,29 @@ const char* ttrial_laps_texts[] = { "LAPS:  1", "LAPS:  3", "LAPS:  6", "LAPS:  
 double ttrial_next_tick = 0.0;
 float ttrial_throb_angle = 0.0f;
 }  // namespace
+
+// The skin's pressed box is hardly darker than the others: the chosen item of LOCAL/WORLD and of
+// the ranges is drawn with the button look, as the country picker's chosen row is, and its text
+// over it again.
+static void HighlightChosenItem(MWinButton* choice, _Dimension* area, _MWinTextureState, int, void* user)
+{
+	MWin* mwin = (MWin*)user;
+	MWinTextures* textures = mwin ? mwin->GetTextures() : nullptr;
+	MWinLayoutSettings* layout = choice ? choice->GetLayoutSettings() : nullptr;
+	int chosen = choice ? choice->ChoiceGetSel() : -1;
+	if (!textures || !layout || chosen < 0 || chosen >= choice->ChoiceGetNumItems()) return;
+	_Dimension span = { area->x, area->y, choice->ChoiceGetItemWidth(chosen), area->h };
+	for (int i = 0; i < chosen; i++) span.x += choice->ChoiceGetItemWidth(i);
+	textures->DrawTextureButton(textures->GetTexButNumFromID("Main"), MWIN_TEXTURE_STATE_ACTIVE, &span, nullptr);
+	EngFont* font = choice->GetTextFont();
+	const char* text = choice->ChoiceGetItemString(chosen);
+	if (!font || !text) return;
+	_ColourRGBA colour;
+	choice->GetTextColour(&colour);
+	font->SetColour(&colour);
+	mwin->RenderText(choice->GetFontNum(), MWIN_TEXT_ALIGN_CENTRE, layout->choice_box_gap, &span, nullptr, text, 0, 1,
+	                 choice->m_shrink);
+}
 
 _ColourRGBA ttrial_just_added_colour = { 1, 1, 1, 1 };
 
@@ -60,6 +85,8 @@ void TTrialCC::StartingCB(void*)
 	TimesWhich->ChoiceRegisterIntVariable(&driver->time_trials_times_shown, 1);
 	TimesRange->ChoiceSetStrings(4, ttrial_range_texts);
 	TimesRange->ChoiceRegisterIntVariable(&driver->time_trials_times_range, 1);
+	TimesWhich->SetExtraRenderCB(HighlightChosenItem, 0, m_mwin);
+	TimesRange->SetExtraRenderCB(HighlightChosenItem, 0, m_mwin);
 	ShowGhost->CheckboxRegisterCharVariable((char*)&driver->time_trials_ghost, 1);
 
 	TimesInfo->SetText("");

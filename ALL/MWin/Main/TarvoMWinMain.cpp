@@ -105,7 +105,9 @@ const SkinTexBut kStdTexButs[] = {
 // The atlas id for a set state, nothing for an unset one.
 const char* StateTexture(const Region& r) { return r.l < 0 ? "" : TARVO_MWIN_ATLAS_ID; }
 
-char AddSkinTexBut(MWinTextures* textures, const SkinTexBut& tb)
+}  // namespace
+
+static char AddSkinTexBut(MWinTextures* textures, const SkinTexBut& tb)
 {
     const Region* s = tb.states;
     char ok = 1;
@@ -144,6 +146,9 @@ char AddSkinTexBut(MWinTextures* textures, const SkinTexBut& tb)
     }
     return ok;
 }
+
+namespace
+{
 
 // The game font's build values, shared by the font made apart and the registry's alternative.
 const _EngFontCreationEffects kFontEffects = {1, 9, 7, 0.0f, 0.803f, 3, 1};

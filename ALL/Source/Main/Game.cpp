@@ -154,6 +154,7 @@ char Game::CreateGraphicsCB()
 	mwin->CreateGraphicsObjects();
 	// The cross-promotion screen's pictures, when it shows.
 	screens->CreateGraphics();
+	menus->ReloadTrackPicsAfterDeviceRebuild();
 	if (eng_main_window)
 	{
 		if (mwin->IsOn()) eng_main_window->TurnOnCursor();
@@ -194,7 +195,7 @@ void Game::DestroyMenuGraphics()
 
 void Game::DeleteGraphicsCB()
 {
-	menus->FreeTrackPics();
+	menus->FreeTrackPicsForDeviceRebuild();
 	graphics->Destroy();
 	menu_background_cache.Destroy();
 	menu_background.Destroy();
@@ -230,7 +231,12 @@ void Game::AfterUserLoaded()
 
 char Game::PostResolutionChangeCB()
 {
-	if (mwin->IsOn()) CreateMenuGraphics();
+	if (mwin->IsOn())
+	{
+		CreateMenuGraphics();
+		// The screen on show takes the window's new shape at once, not at the next screen.
+		mwin->FollowWindowSize();
+	}
 	if (eng_main_device)
 	{
 		eng_main_device->TurnOffDepthBufferIfNeeded();

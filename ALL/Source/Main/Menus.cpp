@@ -18,12 +18,14 @@ Menus::~Menus()
 
 void Menus::LoadTrackPics()
 {
+	for (int i = 0; i < MENUS_TRACK_PICS; i++) LoadTrackPic(i);
+}
+
+void Menus::LoadTrackPic(int number)
+{
 	char filename[32];
-	for (int i = 0; i < MENUS_TRACK_PICS; i++)
-	{
-		snprintf(filename, sizeof(filename), "%s%d%s", "Track", i, "Thumb.jpg");
-		track_pics[i].LoadFromJpegFile(filename, 0, ENG_TGA_ALPHA_OPAQUE);
-	}
+	snprintf(filename, sizeof(filename), "%s%d%s", "Track", number, "Thumb.jpg");
+	track_pics[number].LoadFromJpegFile(filename, 0, ENG_TGA_ALPHA_OPAQUE);
 }
 
 void Menus::LoadWinnerPic(int number)
@@ -58,4 +60,21 @@ void Menus::FreeTrackPics()
 {
 	for (int i = 0; i < MENUS_TRACK_PICS; i++) track_pics[i].Destroy();
 	for (int i = 0; i < MENUS_WINNER_PICS; i++) winner_pics[i].Destroy();
+}
+
+void Menus::FreeTrackPicsForDeviceRebuild()
+{
+	for (int i = 0; i < MENUS_TRACK_PICS; i++) reload_track[i] = track_pics[i].IsOk();
+	for (int i = 0; i < MENUS_WINNER_PICS; i++) reload_winner[i] = winner_pics[i].IsOk();
+	FreeTrackPics();
+}
+
+void Menus::ReloadTrackPicsAfterDeviceRebuild()
+{
+	for (int i = 0; i < MENUS_TRACK_PICS; i++)
+		if (reload_track[i] && !track_pics[i].IsOk()) LoadTrackPic(i);
+	for (int i = 0; i < MENUS_WINNER_PICS; i++)
+		if (reload_winner[i]) LoadWinnerPic(i);
+	for (bool& flag : reload_track) flag = false;
+	for (bool& flag : reload_winner) flag = false;
 }

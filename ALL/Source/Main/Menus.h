@@ -32,6 +32,15 @@ public:
 	// not loaded leaves the button without a picture.
 	void SetTrackPicToButton(int id, MWinButton* button, char mode);
 	void FreeTrackPics();
+	// A rebuild of the device takes the pictures with it while the screen on show keeps using
+	// them: the ones loaded are noted and loaded again once the device is back.
+	void FreeTrackPicsForDeviceRebuild();
+	void ReloadTrackPicsAfterDeviceRebuild();
+
+private:
+	void LoadTrackPic(int number);
+	bool reload_track[MENUS_TRACK_PICS] = {};
+	bool reload_winner[MENUS_WINNER_PICS] = {};
 };
 
 #endif

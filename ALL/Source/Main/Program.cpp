@@ -14,6 +14,7 @@
 #include "Engine/LNX/EngClock_LNX.h"
 #include "Engine/LNX/EngMiscPlatform_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
+#include "Multi_Engine/Misc/Various.h"
 #include "Multi_Engine/Modules/Country.h"
 #include "Multi_Engine/Scores/ScoresMain.h"
 #include "Multi_Engine/Scores/ScoresSubmit.h"
@@ -26,18 +27,19 @@ Program* main_program = nullptr;
 _EngCreateWindowParms main_parms;
 uint64_t program_time_in_ms = 0;
 
-// The maker's web server; the pages' paths are fixed, the host is ours to choose.
-static const char* const program_home_page = "https://www.tarvotarvo.example/tarvo/index.html";
-static const char* const program_forum_page = "https://www.tarvotarvo.example/tarvo/forum/index.html";
+// The game's pages on the maker's web server, whose address is the one the main menu's links use.
+static char program_link[VARIOUS_LINK_BUFFER_SIZE];
 
 static const char* const program_dashes =
 	"---------------------------------------------------------------------------";
 
 const char* MainGetResolutionLinkCB(_ResolutionLinkType type)
 {
-	if (type == RESOLUTION_LINK_HOME_PAGE) return program_home_page;
-	if (type == RESOLUTION_LINK_FORUMS) return program_forum_page;
-	return nullptr;
+	const char* path = type == RESOLUTION_LINK_HOME_PAGE ? MAIN_HOME_PAGE_PATH
+	                   : type == RESOLUTION_LINK_FORUMS  ? MAIN_FORUM_PAGE_PATH
+	                                                     : nullptr;
+	if (!path || !VariousMakeMakerWebSiteLink(program_link, sizeof(program_link), path)) return nullptr;
+	return program_link;
 }
 
 char MainSetupMainSettings()

@@ -45,6 +45,9 @@ extern _EngCreateWindowParms main_parms;
 extern uint64_t program_time_in_ms;
 
 char MainSetupMainSettings();
+// The game's pages on the maker's web server (the main menu's and the settings dialog's links).
+#define MAIN_HOME_PAGE_PATH "/tarvo/index.html"
+#define MAIN_FORUM_PAGE_PATH "/tarvo/forum/index.html"
 const char* MainGetResolutionLinkCB(_ResolutionLinkType type);
 
 #endif

@@ -8,19 +8,16 @@
 #include "Engine/ALL/EngDebug.h"
 #include "ALL/Source/Main/TrackInfo.h"
 
-namespace
-{
 #define USERS_MAX_QUICK_RACE_LAPS 200
 #define USERS_MAX_TIME_TRIAL_LAPS 20
 #define USERS_NUM_CAR_COLOURS 8
 
-void Repair(EngInt32* value, EngInt32 low, EngInt32 high, EngInt32 fallback, const char* field)
+static void Repair(EngInt32* value, EngInt32 low, EngInt32 high, EngInt32 fallback, const char* field)
 {
 	if (*value >= low && *value <= high) return;
 	DebugErrorAlt(ENG_FUNC, "Driver value %s out of range [%d]: using %d", field, (int)*value, (int)fallback);
 	*value = fallback;
 }
-}  // namespace
 
 void UsersClass::RepairValues(int slot)
 {

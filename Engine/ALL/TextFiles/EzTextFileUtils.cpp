@@ -10,13 +10,13 @@
 namespace
 {
 char *last_error_string = nullptr;
+}
 
-DataBlockHeader *HeaderOf(void *block)
+static DataBlockHeader *HeaderOf(void *block)
 {
 	DataBlockHeader *header = (DataBlockHeader *)((char *)block - sizeof(DataBlockHeader));
 	DebugAssertAlt(header->signature == DB_SIG, ENG_FUNC, "pb->signature == DB_SIG");
 	return header;
-}
 }
 
 void *alloc_block(void *block, size_t size)

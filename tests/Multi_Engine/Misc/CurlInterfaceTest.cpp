@@ -85,6 +85,14 @@ TEST_F(CurlInterfaceTest, RedirectsWithinHttpAreFollowed)
 	EXPECT_STREQ("Hello, Tarvo!", curl.GetDownloadedData());
 }
 
+// A reply is the body the server sent, whatever its status: the caller reads the answer from it.
+TEST_F(CurlInterfaceTest, AnErrorStatusStillGivesItsBody)
+{
+	CurlInterface curl("Test", 0);
+	ASSERT_EQ(1, curl.DownloadFromUrl(server->Url("/missing").c_str(), NULL, 100, 0, 5, NULL));
+	EXPECT_STREQ("Not here", curl.GetDownloadedData());
+}
+
 // Every failure leaves no data behind.
 TEST_F(CurlInterfaceTest, FailuresLeaveNoData)
 {
@@ -94,7 +102,6 @@ TEST_F(CurlInterfaceTest, FailuresLeaveNoData)
 		const char *why;
 	} cases[] = {
 	    {"http://127.0.0.1:" + std::to_string(OnlineTestServer::ClosedPort()) + "/hello", "closed port"},
-	    {server->Url("/missing"), "error page"},
 	    {"ftp://127.0.0.1/file", "ftp address"},
 	    {"file:///etc/hostname", "local file"},
 	    {server->Url("/redirect-ftp"), "redirect to ftp"},

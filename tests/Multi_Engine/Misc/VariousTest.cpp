@@ -159,6 +159,28 @@ TEST_F(VariousTest, AddressLengthLimit)
   EXPECT_EQ(WaitForOpened(2), ok + "\nhttp://127.0.0.1:1/news\n");
 }
 
+TEST_F(VariousTest, TheMakersSiteAndAPathJoinWithOneSlash)
+{
+  struct Case
+  {
+    const char *site, *path, *link;
+  } cases[] = {
+      {"http://127.0.0.1:1", "/tarvo/forum/index.html", "http://127.0.0.1:1/tarvo/forum/index.html"},
+      {"http://127.0.0.1:1/", "/tarvo/index.html", "http://127.0.0.1:1/tarvo/index.html"},
+      {"http://127.0.0.1:1/", "news", "http://127.0.0.1:1/news"},
+      {"http://127.0.0.1:1", "", "http://127.0.0.1:1"},
+  };
+  std::string opened;
+  for (const Case& c : cases)
+  {
+    VariousSetMakerWebSite(c.site);
+    VariousGoOnlineToBrindlecot(nullptr, nullptr, c.path, 0, 0, 0, 0);
+    EXPECT_STREQ(VariousGetLinkBuffer(), c.link) << c.site << " + " << c.path;
+    opened += std::string(c.link) + "\n";
+  }
+  EXPECT_EQ(WaitForOpened(4), opened);
+}
+
 TEST_F(VariousTest, AskingInAWindow)
 {
   VariousGoOnline(some_toolkit, nullptr, "http://127.0.0.1/asked", 0, 1, 0, 0);

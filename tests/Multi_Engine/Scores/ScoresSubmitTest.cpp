@@ -59,6 +59,7 @@ protected:
 		ASSERT_GT(server->Port(), 0);
 		ScoresMainSetServerAddress(server->Address().c_str());
 		ScoresSubmitSetKey(SCORES_SUBMIT_DEFAULT_KEY);
+		ASSERT_EQ(Get("/status?200"), "ok");
 		LogCheckClear();
 	}
 	void TearDown() override { ScoresMainSetServerAddress(SCORES_DEFAULT_SERVER); }
@@ -75,6 +76,21 @@ protected:
 	static SubmitTestServer *server;
 };
 SubmitTestServer *ScoresSubmit::server = nullptr;
+
+// The name of the function in the stored log line that holds text ("( name )    text"); "" when
+// the line has none, "(no line)" when there is no such line.
+std::string LoggedFunction(const char *text)
+{
+	for (int i = 0; i < DebugGetNumMessages(); i++)
+	{
+		std::string line = DebugGetMessage(i)->text;
+		size_t at = line.find(std::string(" )    ") + text);
+		size_t open = line.rfind("( ", at);
+		if (at != std::string::npos && open != std::string::npos)
+			return line.substr(open + 2, at - open - 2);
+	}
+	return "(no line)";
+}
 } // namespace
 
 TEST_F(ScoresSubmit, DateNumber)
@@ -183,6 +199,36 @@ TEST_F(ScoresSubmit, EachReplyGivesItsResult)
 	_ScoresScore score = MakeScore();
 	ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr);
 	EXPECT_TRUE(LogCheckHas("CE: Database"));
+}
+
+// A server in trouble answers with an error status and still says what went wrong.
+TEST_F(ScoresSubmit, TheReplyDecidesWhateverTheStatus)
+{
+	SetReply("%20X%20internal");
+	ASSERT_EQ(Get("/status?500"), "ok");
+	_ScoresScore score = MakeScore();
+	EXPECT_EQ(ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr), SCORES_SUBMIT_ERROR);
+	EXPECT_TRUE(LogCheckHas("CE: internal"));
+	EXPECT_FALSE(LogCheckHas("Problem submitting"));
+	SetReply("%20A%0A");
+	ASSERT_EQ(Get("/status?503"), "ok");
+	EXPECT_EQ(ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr), SCORES_SUBMIT_SUBMITTED);
+}
+
+TEST_F(ScoresSubmit, EachLogLineNamesItsFunction)
+{
+	SetReply("%20X%20server%20broke");
+	_ScoresScore score = MakeScore();
+	ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr);
+	ScoresMainSetServerAddress(("http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort())).c_str());
+	ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr);
+	for (const char *text : {"CE: server broke", "Problem submitting [(no data)]."})
+	{
+		std::string name = LoggedFunction(text);
+		EXPECT_NE(name, "(no line)") << text;
+		EXPECT_FALSE(name.empty()) << text;
+		EXPECT_EQ(name.find_first_of(" ()"), std::string::npos) << text << ": " << name;
+	}
 }
 
 TEST_F(ScoresSubmit, ALongReplyIsCutToTheReplySize)

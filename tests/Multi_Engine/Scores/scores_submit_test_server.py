@@ -4,6 +4,7 @@ port, prints the port on its first line, and stops by itself after two minutes.
 
 POST /cgi-bin/common/scores/Scores.fcgi   keeps the request and answers with the reply set last
 GET  /reply?TEXT                           sets the reply (URL-encoded) of the next submissions
+GET  /status?N                             sets their HTTP status (200 at start)
 GET  /last                                 "<path> <content type> <body length> <last byte>\\n<body>"
 """
 import os
@@ -13,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from stand_in_server import QuietHandler, serve  # noqa: E402
 
 SUBMIT_PATH = "/cgi-bin/common/scores/Scores.fcgi"
-state = {"reply": b" A\n", "last": b"(none)"}
+state = {"reply": b" A\n", "status": 200, "last": b"(none)"}
 
 
 class Handler(QuietHandler):
@@ -21,6 +22,9 @@ class Handler(QuietHandler):
         path, _, query = self.path.partition("?")
         if path == "/reply":
             state["reply"] = urllib.parse.unquote_to_bytes(query)
+            self.reply(b"ok")
+        elif path == "/status":
+            state["status"] = int(query)
             self.reply(b"ok")
         elif path == "/last":
             self.reply(state["last"])
@@ -36,7 +40,7 @@ class Handler(QuietHandler):
         if self.path != SUBMIT_PATH:
             self.reply(b"not found", 404)
         else:
-            self.reply(state["reply"])
+            self.reply(state["reply"], state["status"])
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include <string.h>
 #include <string>
 
+#include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngMiscDate.h"
 #include "Engine/ALL/EngString.h"
@@ -17,6 +18,7 @@
 #include "Multi_Engine/Scores/ScoresMain.h"
 #include "ALL/MWin/Control/TTrialCC.h"
 #include "ALL/Source/Main/Car.h"
+#include "ALL/Source/Main/Menus.h"
 #include "ALL/Source/Main/StateClass.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "tests/ALL/Source/Main/GameTestSplash.h"
@@ -402,3 +404,54 @@ TEST_F(TTrialCCTest, GhostResetRemovesTheGhostOfTheSelection)
 	EXPECT_EQ(PopupText(), "No ghost car exists.");
 }
 }  // namespace
+
+// The chosen LOCAL/WORLD item and the chosen range stand out from the items beside them.
+TEST_F(TTrialCCTest, TheChosenViewAndRangeStandOut)
+{
+	struct Case
+	{
+		int shown, range;
+		bool ranges;   // the range choice, else LOCAL/WORLD
+		int chosen, other;
+	} cases[] = { { TTRIAL_TIMES_LOCAL, SCORES_RANGE_ALL_TIME, false, 0, 1 },
+		          { TTRIAL_TIMES_LOCAL, SCORES_RANGE_ALL_TIME, true, 0, 1 },
+		          { TTRIAL_TIMES_WORLD, SCORES_RANGE_WEEK, false, 1, 0 },
+		          { TTRIAL_TIMES_WORLD, SCORES_RANGE_WEEK, true, 3, 2 } };
+	for (const Case& c : cases)
+	{
+		game()->current_driver->time_trials_times_shown = c.shown;
+		game()->current_driver->time_trials_times_range = c.range;
+		game()->screens->ReloadCurrentScreen();
+		MWinButton* choice = c.ranges ? cc()->TimesRange : cc()->TimesWhich;
+		ASSERT_EQ(choice->ChoiceGetSel(), c.chosen);
+		// A point of each item's box between its left edge and its text, on the frame as drawn.
+		const _Dimension* area = choice->GetActualArea();
+		int sums[2] = { 0, 0 };
+		ASSERT_TRUE(eng_main_device->BeginRendering());
+		eng_main_device->ClearScreenBuffer();
+		eng_main_device->PrepareFor2DIfNeeded(1);
+		game()->menu_background.Draw();
+		game()->mwin->RenderMain();
+		for (int k = 0; k < 2; k++)
+		{
+			int item = k == 0 ? c.chosen : c.other;
+			float x = area->x + 5;
+			for (int i = 0; i < item; i++) x += choice->ChoiceGetItemWidth(i);
+			unsigned char rgba[4];
+			GLTestWindow::ReadPixel((int)x, (int)(area->y + area->h / 2), rgba);
+			sums[k] = rgba[0] + rgba[1] + rgba[2];
+		}
+		eng_main_device->EndRendering();
+		EXPECT_GT(sums[0], sums[1] + 60) << "item " << c.chosen << " of " << choice->GetID();
+	}
+}
+
+// A window resize rebuilds the device and every picture with it: the screen's thumbnail is
+// loaded again, not left blank until the next screen.
+TEST_F(TTrialCCTest, TheTrackPictureComesBackAfterTheDeviceIsRebuilt)
+{
+	ASSERT_TRUE(game()->menus->track_pics[1].IsOk());
+	eng_main_window->WindowResized(eng_main_window_width, eng_main_window_height);
+	EXPECT_TRUE(game()->menus->track_pics[1].IsOk());
+	EXPECT_FALSE(game()->menus->winner_pics[0].IsOk()) << "only the pictures that were loaded";
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 #include <string>
@@ -21,7 +22,10 @@
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Music.h"
 #include "ALL/Source/Main/Program.h"
+#include "Multi_Engine/Misc/Various.h"
 #include "Multi_Engine/Modules/Resolution.h"
+#include "Multi_Engine/Scores/ScoresMain.h"
+#include "Multi_Engine/Updater/Updater.h"
 #include "ALL/Source/Main/SettingsClass.h"
 #include "ALL/Source/Main/UsersClass.h"
 #include "ALL/MWin/Control/UsersCC.h"
@@ -269,6 +273,74 @@ TEST_F(GameMenusWindowTest, TheLicenceShowsTheLicencesHeldAndPicksTheClassAndLev
 	EXPECT_EQ(licence->Level->ChoiceGetNumItems(), 1);
 	Key(ENG_KEY_ESCAPE);
 	EXPECT_EQ(Screen(), "MAIN");
+}
+
+// The player drags the window to a new size: the window's events settle and rebuild the device.
+bool ResizeWindow(int width, int height)
+{
+	if (!eng_main_window->SetWindowClientSize(width, height)) return false;
+	double end = EngMainUpdateCurrentTime() + 10.0;
+	while ((eng_main_window_width != width || eng_main_window_height != height) && EngMainUpdateCurrentTime() < end)
+	{
+		GLTestWindow::PumpEvents(0.02);
+		GameWindowDriving::Frame();
+	}
+	return eng_main_window_width == width && eng_main_window_height == height;
+}
+
+// A live resize lays the menu out for the new shape at once, as a screen made at that size is.
+TEST_F(GameMenusWindowTest, TheMenuFollowsALiveResizeAtOnce)
+{
+	ASSERT_EQ(Screen(), "MAIN");
+	const _Dimension before = *Main()->Exit->GetActualArea();
+	struct Size
+	{
+		int w, h;
+	} sizes[] = { { 900, 600 }, { 1000, 500 }, { 640, 480 } };
+	for (const Size& size : sizes)
+	{
+		ASSERT_TRUE(ResizeWindow(size.w, size.h)) << size.w << " x " << size.h;
+		Frame();
+		const _Dimension shown = *Main()->Exit->GetActualArea();
+		game->screens->ReloadCurrentScreen();
+		const _Dimension made = *Main()->Exit->GetActualArea();
+		EXPECT_NEAR(shown.x, made.x, 0.01f) << size.w << " x " << size.h;
+		EXPECT_NEAR(shown.w, made.w, 0.01f) << size.w << " x " << size.h;
+		EXPECT_NEAR(shown.y, made.y, 0.01f) << size.w << " x " << size.h;
+		if (size.w != 640)
+		{
+			EXPECT_GT(fabsf(shown.x - before.x), 5.0f) << "the shape changed the layout";
+		}
+	}
+	EXPECT_EQ(memcmp(Main()->Exit->GetActualArea(), &before, sizeof(before)), 0);
+}
+
+// The page links, the settings dialog's links, the version check and the world times all use the
+// one address of the maker's server, and a page's path joins it with one slash.
+TEST_F(GameMenusWindowTest, TheWebPagesAreOnTheMakersServer)
+{
+	EXPECT_STREQ(VariousGetMakerWebSite(), UPDATER_DEFAULT_SERVER);
+	EXPECT_STREQ(VariousGetMakerWebSite(), SCORES_DEFAULT_SERVER);
+	const std::string site = VariousGetMakerWebSite();
+	EXPECT_EQ(site.find("//", site.find("://") + 3), std::string::npos) << site;
+	struct Case
+	{
+		MWinButton* button;
+		_ResolutionLinkType link;
+		const char* path;
+	} cases[] = { { Main()->HomePage, RESOLUTION_LINK_HOME_PAGE, "/tarvo/index.html" },
+		          { Main()->Forums, RESOLUTION_LINK_FORUMS, "/tarvo/forum/index.html" } };
+	for (const Case& c : cases)
+	{
+		ASSERT_EQ(Screen(), "MAIN");
+		EXPECT_EQ(std::string(MainGetResolutionLinkCB(c.link)), site + c.path);
+		// The link ends the game first and opens the page after it: keep the game running here.
+		Click(c.button);
+		EXPECT_EQ(std::string(VariousGetLinkBuffer()), site + c.path);
+		EXPECT_TRUE(program->IsExiting());
+		program->SetAfterExitCB(nullptr);
+		program->m_exiting = 0;
+	}
 }
 
 TEST_F(GameMenusWindowTest, ExitEndsTheProgram)

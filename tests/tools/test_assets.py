@@ -255,10 +255,13 @@ class Atlas(unittest.TestCase):
             self.assertGreater(a.mean(), 0.1, str(rect))
             self.assertLess(a.mean(), 0.8, str(rect))       # arrows stand on transparency
 
-    def test_the_framed_box_hides_what_lies_behind_it(self):
-        # The popups' body: a text behind it must not read through.
-        body = self.region((0, 0.001, 0.25, 0.249))[16:-16, 16:-16, 3]
+    def test_the_popup_body_hides_what_lies_behind_it(self):
+        # A text behind a popup must not read through its body; the screens' framed box stays
+        # see-through, for what lies under it (the licence's cups).
+        body = self.region((0.375, 0.001, 0.5, 0.249))[16:-16, 8:-8, 3]
         self.assertGreaterEqual(body.min(), 0.99)
+        box = self.region((0, 0.001, 0.25, 0.249))[16:-16, 16:-16, 3]
+        self.assertLess(box.max(), 0.9)
 
     def test_button_states_differ(self):
         for group in (atlas.MAIN, atlas.START, atlas.PANEL):

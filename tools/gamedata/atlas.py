@@ -265,8 +265,11 @@ PANEL_LOOK = {
 }
 
 
-# The framed box's fill: opaque, so that a popup shows only its own text.
-BOX_FILL_ALPHA = 1.0
+# The framed box's fill lets what lies under a screen's boxes (the licence's cups) show through;
+# the popups' body is the same box with an opaque fill, so a popup shows only its own text.
+BOX_FILL_ALPHA = 0.72
+POPUP_FILL_ALPHA = 1.0
+POPUP_BACK = (0.375, 0.0, 0.5, 0.25)
 
 
 def px(rect):
@@ -299,12 +302,13 @@ def build():
     rect = (0.252, 0.0, 0.314, 0.124)
     w, h = px(rect)
     at.place(rect, pill_face(w, h, (0.55, 0.68, 0.9), 1.0, w / 2.0, border=(0.1, 0.12, 0.2), vertical=True), (w, h))
-    # Framed box ("Back", "Back1", tab heading): dark fill, steel rim, inner line. It is also every
-    # popup's body, over the dimmed screen.
+    # Framed box ("Back", "Back1", tab heading): dark fill, steel rim, inner line; and the popups'
+    # body ("PopupBack"), the same box opaque in the free column beside the scroll track.
     rect = (0.0, 0.0, 0.25, 0.25)
     w, h = px(rect)
-    at.place(rect, frame_face(w, h, ((0.05, 0.08, 0.15), (0.02, 0.03, 0.07)), BOX_FILL_ALPHA, (0.62, 0.72, 0.88), 9.0,
-                              border_w=2.5, inner_line=((0.45, 0.55, 0.75), 0.5)), (w, h), grow=0)
+    for where, alpha in ((rect, BOX_FILL_ALPHA), (POPUP_BACK, POPUP_FILL_ALPHA)):
+        at.place(where, frame_face(w, h, ((0.05, 0.08, 0.15), (0.02, 0.03, 0.07)), alpha, (0.62, 0.72, 0.88), 9.0,
+                                   border_w=2.5, inner_line=((0.45, 0.55, 0.75), 0.5)), (w, h), grow=0)
     # Arrows of choices and scrollbars.
     at.place((0.001, 0.255, 0.124, 0.37), arrow_face(18, 14, "left", (0.95, 0.85, 0.35)), (18, 14))
     at.place((0.126, 0.255, 0.249, 0.37), arrow_face(18, 14, "right", (0.95, 0.85, 0.35)), (18, 14))

@@ -60,6 +60,8 @@ const SkinTexBut kGameTexButs[] = {
      {0, 0, 0}},
     {-1, "Back", {{0, 0.001f, 0.25f, 0.249f}, kUnset, kUnset, kUnset}, {2, 0.12f, 10}, {2, 0.12f, 12}},
     {-1, "Back1", {{0, 0, 0.25f, 0.25f}, kUnset, kUnset, kUnset}, {2, 0.09f, 12}, {2, 0.09f, 12}},
+    // The popups' body: the framed box with an opaque fill.
+    {-1, "PopupBack", {{0.375f, 0.001f, 0.5f, 0.249f}, kUnset, kUnset, kUnset}, {2, 0.12f, 10}, {2, 0.12f, 12}},
     {-1, "Back2", {{0, 0.511f, 0.248f, 0.749f}, kUnset, kUnset, kUnset}, {2, 0.13f, 16}, {2, 0.17f, 11}},
     {-1, "Black", {{0.752f, 0.752f, 0.873f, 0.873f}, kUnset, kUnset, kUnset}, {2, 0.13f, 3}, {2, 0.13f, 3}},
     {-1, "Box",

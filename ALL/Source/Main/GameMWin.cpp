@@ -126,7 +126,7 @@ void Game::SetupToolkitSkin()
 	desktop.checkbox_height = 20.0f;
 	mwin->SetSettings(&settings);
 
-	mwin->PopupSetupTexturesAndFonts("Back", "Back", "Main", "Main", "Main", 1.0f, 1.0f, 1.0f, 0.7f, 0.9f, 1.0f, 1.0f,
+	mwin->PopupSetupTexturesAndFonts("PopupBack", "PopupBack", "Main", "Main", "Main", 1.0f, 1.0f, 1.0f, 0.7f, 0.9f, 1.0f, 1.0f,
 	                                 1.0f, 1.0f, 0.7f, 1.0f, 1.0f, MWIN_TEXT_ALIGN_CENTRE);
 	mwin->PopupSetupButtonSizesDesktop(300.0f, 480.0f, 120.0f, 30.0f);
 	TarvoMWinSetupTexturesAndTexButs(mwin);

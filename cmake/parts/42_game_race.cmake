@@ -47,6 +47,14 @@ if(TARVO_TESTS)
   if(TARGET gamedata)
     add_dependencies(menu_frame_readback_tests gamedata)
   endif()
+  # Still menu frames put back whole, as they were drawn.
+  tarvo_test(menu_still_frame_tests
+    SOURCES tests/ALL/Source/Main/MenuStillFrameTest.cpp
+    LIBS tarvo_game tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(menu_still_frame_tests gamedata)
+  endif()
 endif()
 
 # What racing costs on the real device, measured (never asserted):

@@ -65,3 +65,12 @@ set_target_properties(race_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAR
 if(TARGET gamedata)
   add_dependencies(race_frame_bench gamedata)
 endif()
+
+# The menus against a race in one run, with a sound device open (measured, never asserted):
+# menu_race_bench [--no-sound-device] [frames] [width height].
+add_executable(menu_race_bench ${CMAKE_SOURCE_DIR}/tools/frame_bench/MenuRaceBench.cpp)
+target_link_libraries(menu_race_bench PRIVATE tarvo_game)
+set_target_properties(menu_race_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})
+if(TARGET gamedata)
+  add_dependencies(menu_race_bench gamedata)
+endif()

@@ -10,6 +10,7 @@
 #include "Engine/ALL/EngMaterials.h"
 #include "Engine/ALL/EngMiscSystem.h"
 #include "Engine/ALL/EngWindow.h"
+#include "Engine/GL/EngDrawGL.h"
 #include "Engine/GL/EngUtilsGL.h"
 
 char eng_gl_3d_setup = 0;
@@ -376,27 +377,27 @@ void EngDeviceGL::ClearScreen()
   if (!eng_gl_3d_setup)
     return;
   if (m_use_depth_buffer && m_depth_test_on)
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    EngClearGL(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   else
-    glClear(GL_COLOR_BUFFER_BIT);
+    EngClearGL(GL_COLOR_BUFFER_BIT);
 }
 
 void EngDeviceGL::ClearScreenAndDepthBuffers()
 {
   if (eng_gl_3d_setup)
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    EngClearGL(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void EngDeviceGL::ClearScreenBuffer()
 {
   if (eng_gl_3d_setup)
-    glClear(GL_COLOR_BUFFER_BIT);
+    EngClearGL(GL_COLOR_BUFFER_BIT);
 }
 
 void EngDeviceGL::ClearDepthBuffer()
 {
   if (eng_gl_3d_setup)
-    glClear(GL_DEPTH_BUFFER_BIT);
+    EngClearGL(GL_DEPTH_BUFFER_BIT);
 }
 
 void EngDeviceGL::ForceClearDepthBuffer()
@@ -404,7 +405,7 @@ void EngDeviceGL::ForceClearDepthBuffer()
   if (!eng_gl_3d_setup)
     return;
   EngUtilsGL_ErrorCheck(ENG_FUNC, "Existing Error Before Function Call", 1);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  EngClearGL(GL_DEPTH_BUFFER_BIT);
   EngUtilsGL_ErrorCheck(ENG_FUNC, "Existing Error After Function Call", 1);
 }
 
@@ -455,5 +456,5 @@ void EngDeviceGL::SwapBuffers()
 
 void EngDeviceGL_ClearScreenBuffer()
 {
-  glClear(GL_COLOR_BUFFER_BIT);
+  EngClearGL(GL_COLOR_BUFFER_BIT);
 }

@@ -2,6 +2,7 @@
 #include <GL/glew.h>
 
 #include "Engine/ALL/EngDim.h"
+#include "Engine/GL/EngDrawGL.h"
 #include "Engine/GL/EngTextureGLDevice.h"
 
 char eng_gl_dim_on = 0;
@@ -24,7 +25,7 @@ void EngDimDarkenScreen_GL(float alpha)
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, verts);
     glColorPointer(4, GL_FLOAT, 0, colours);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    EngDrawArraysGL(GL_TRIANGLE_STRIP, 0, 4);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glColor4f(1, 1, 1, 1);

@@ -7,6 +7,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFont.h"
 #include "Engine/ALL/EngTexture.h"
+#include "Engine/GL/EngDrawGL.h"
 #include "Engine/GL/EngTextureGLDevice.h"
 
 namespace {
@@ -52,6 +53,7 @@ void EngFont::UploadSheet_GL(int sheet)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, (GLint)format, m_sheet_size, m_sheet_size, 0, format, GL_UNSIGNED_BYTE,
                  m_sheet_pixels);
+    EngDrawTextureChangedGL(m_sheet_textures[sheet]);
     EngUtilsGL_ErrorCheck(fn, "Post Create Sheet", 0);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -245,7 +247,7 @@ void EngFont::DrawLetter_GL(int code)
                           l->tex_left, l->tex_top,    l->tex_right, l->tex_top};
     memcpy(m_corners, corners, sizeof(corners));
     memcpy(m_tcs, tcs, sizeof(tcs));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    EngDrawArraysGL(GL_TRIANGLE_STRIP, 0, 4);
     glTranslatef(l->advance - l->x_offset, -l->y_offset, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/ALL/EngMatrix.h"
 #include "Engine/ALL/EngTexture.h"
 #include "Engine/ALL/Particles/EngParticles.h"
+#include "Engine/GL/EngDrawGL.h"
 
 void EngParticles::Render_GL()
 {
@@ -48,7 +49,7 @@ void EngParticles::Render_GL()
     }
     glVertexPointer(3, GL_FLOAT, 0, corners);
     glTexCoordPointer(2, GL_FLOAT, 0, tcs);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    EngDrawArraysGL(GL_TRIANGLE_STRIP, 0, 4);
   }
 
   if (texture)

@@ -10,8 +10,10 @@
 #include <GL/glew.h>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngDrawSignature.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/GL/EngCopyProgramGL.h"
+#include "Engine/GL/EngDrawGL.h"
 #include "Engine/GL/EngDeviceGL.h"
 
 EngScreenCache::EngScreenCache()
@@ -85,6 +87,7 @@ char EngScreenCache::MakeBuffer(int width, int height)
   // unsized GL_RGBA (eight bits a channel here), which lets Mesa keep the order given; a sized
   // GL_RGBA8 is always stored as RGBA, off the fast path.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  EngDrawTextureChangedGL(m_colour);
   glBindTexture(GL_TEXTURE_2D, (GLuint)texture);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colour, 0);
   char complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -104,6 +107,12 @@ char EngScreenCache::Capture(int key)
 {
   int width = 0, height = 0;
   m_valid = 0;
+  // A signature pass draws nothing: what the buffer holds then is not the frame.
+  if (EngDrawSignatureIsRecording())
+  {
+    EngDrawSignatureCannotFollow();
+    return 0;
+  }
   if (!CanServeDrawBuffer(&width, &height) || !MakeBuffer(width, height))
     return 0;
   GLint drawing = 0;
@@ -118,6 +127,7 @@ char EngScreenCache::Capture(int key)
   glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)drawing);
   if (scissor)
     glEnable(GL_SCISSOR_TEST);
+  EngDrawTextureChangedGL(m_colour);
   m_key = key;
   m_valid = glGetError() == GL_NO_ERROR;
   return m_valid;
@@ -161,7 +171,7 @@ char EngScreenCache::Draw(int key)
   glVertexPointer(2, GL_FLOAT, 0, verts);
   glTexCoordPointer(2, GL_FLOAT, 0, coords);
   char program = EngCopyProgramGL_Use();
-  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  EngDrawArraysGL(GL_TRIANGLE_FAN, 0, 4);
   if (program)
     EngCopyProgramGL_Done();
   glMatrixMode(GL_PROJECTION);

@@ -13,6 +13,7 @@
 #include "Engine/ALL/EngMath.h"
 #include "Engine/ALL/EngMemory.h"
 #include "Engine/ALL/Jpeg/EngJpeg.h"
+#include "Engine/GL/EngDrawGL.h"
 #include "Engine/GL/EngTextureGLDevice.h"
 
 namespace {
@@ -520,6 +521,7 @@ char EngTextureGL::LoadFromTextureInMemory(_TexCoords* coords)
         if (coords)
             *coords = _TexCoords{0, 0, 1, 1};
     }
+    EngDrawTextureChangedGL(m_texture_name);
     glBindTexture(GL_TEXTURE_2D, 0);
     m_texture_exists = 1;
     if (!keep)

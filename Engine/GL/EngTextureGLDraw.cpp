@@ -2,6 +2,7 @@
 #include <GL/glew.h>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/GL/EngDrawGL.h"
 #include "Engine/GL/EngTextureGL.h"
 
 void EngTextureGL::PositionRatioed(float x, float y, float width, float height)
@@ -122,7 +123,7 @@ void EngTextureGL::DrawQuad(const float* verts, const float* colours)
         glEnableClientState(GL_COLOR_ARRAY);
         glColorPointer(4, GL_FLOAT, 0, colours);
     }
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    EngDrawArraysGL(GL_TRIANGLE_STRIP, 0, 4);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     if (colours)
@@ -285,7 +286,7 @@ void EngTextureGL::DrawSpecifyingCorners(const _EngTextureCornersInfo* corners)
     glVertexPointer(3, GL_FLOAT, 0, corners->pos);
     glColorPointer(4, GL_FLOAT, 0, corners->col);
     glTexCoordPointer(2, GL_FLOAT, 0, corners->tc);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    EngDrawArraysGL(GL_TRIANGLE_STRIP, 0, 4);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);

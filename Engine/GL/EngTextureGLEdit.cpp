@@ -6,8 +6,10 @@
 #include <GL/glew.h>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngDrawSignature.h"
 #include "Engine/ALL/EngMath.h"
 #include "Engine/ALL/EngMemory.h"
+#include "Engine/GL/EngDrawGL.h"
 #include "Engine/GL/EngTextureGL.h"
 #include "Engine/GL/EngTextureGLDevice.h"
 
@@ -166,6 +168,7 @@ char EngTextureGL::UpdateTextureFromData(unsigned char* data)
     glBindTexture(GL_TEXTURE_2D, m_texture_name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, (GLint)format, m_tex_width, m_tex_height, 0, format, GL_UNSIGNED_BYTE, data);
+    EngDrawTextureChangedGL(m_texture_name);
     glBindTexture(GL_TEXTURE_2D, 0);
     return 1;
 }
@@ -516,6 +519,8 @@ char EngTextureGL::CreateFromScreen(_TexCoords* coords)
     }
     if (!AllocEmptyTextureImageData(1))
         return 0;
+    // A signature pass has drawn nothing: the picture read is not the frame's.
+    EngDrawSignatureCannotFollow();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // Only the window's own pixels are read; the rest of the power-of-two copy stays zero.
     glPixelStorei(GL_PACK_ROW_LENGTH, w);

@@ -4,6 +4,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngTexture.h"
 #include "Engine/ALL/EngTriangleList.h"
+#include "Engine/GL/EngDrawGL.h"
 
 void EngTriangleList::DrawTrianglesSet_GL(unsigned int first, unsigned int count)
 {
@@ -41,7 +42,7 @@ void EngTriangleList::DrawTrianglesSet_GL(unsigned int first, unsigned int count
     if (first < m_num_triangles) {
         if (count > m_num_triangles - first)
             count = m_num_triangles - first;
-        glDrawArrays(GL_TRIANGLES, (GLint)(3 * first), (GLsizei)(3 * count));
+        EngDrawArraysGL(GL_TRIANGLES, (GLint)(3 * first), (GLsizei)(3 * count));
     }
     glDisableClientState(GL_VERTEX_ARRAY);
     if (normals)

@@ -13,6 +13,7 @@
 #include "Engine/ALL/EngTexture.h"
 #include "Engine/ALL/EngXfile.h"
 #include "Engine/ALL/EngXfileParse.h"
+#include "Engine/GL/EngDrawGL.h"
 #include "Engine/GL/EngUtilsGL.h"
 
 char exfgl_use_advanced_materials = 0;
@@ -338,7 +339,7 @@ char EngXfileGL::RenderPart(int part, char texture_bound, char colour_set, char 
       glNormalPointer(GL_FLOAT, 0, p.normals);
     if (m_use_tcs && p.tcs)
       glTexCoordPointer(2, GL_FLOAT, 0, p.tcs);
-    glDrawArrays(GL_TRIANGLES, 0, p.num_vertices);
+    EngDrawArraysGL(GL_TRIANGLES, 0, p.num_vertices);
   }
 
   if (blending_saved)

@@ -32,6 +32,8 @@ target_sources(eng_render PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/GL/EngDeviceGLTransforms.cpp
   ${CMAKE_SOURCE_DIR}/Engine/GL/EngUtilsGL.cpp
   ${CMAKE_SOURCE_DIR}/Engine/GL/EngScreenCacheGL.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/GL/EngDrawSignatureGL.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngStillFrame.cpp
   ${CMAKE_SOURCE_DIR}/Engine/GL/EngCopyProgramGL.cpp
   ${CMAKE_SOURCE_DIR}/Engine/GL/LNX/EngDeviceGL_LNX.cpp
 )

@@ -45,4 +45,6 @@ tarvo_test(render_texture_gl_tests
     tests/Engine/GL/EngTextureGLEditTest.cpp
     tests/Engine/GL/EngFontGLTest.cpp
     tests/Engine/GL/EngTriangleListDimGLTest.cpp
+    tests/Engine/GL/EngDrawSignatureTest.cpp
+    tests/Engine/GL/EngStillFrameTest.cpp
   LIBS tarvo_gl_test_support LABELS gl)

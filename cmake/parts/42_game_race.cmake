@@ -59,6 +59,14 @@ if(TARVO_TESTS)
   if(TARGET gamedata)
     add_dependencies(menu_frame_readback_tests gamedata)
   endif()
+  # Still menu frames put back whole, as they were drawn.
+  tarvo_test(menu_still_frame_tests
+    SOURCES tests/ALL/Source/Main/MenuStillFrameTest.cpp
+    LIBS tarvo_game tarvo_gl_test_window
+    LABELS gl)
+  if(TARGET gamedata)
+    add_dependencies(menu_still_frame_tests gamedata)
+  endif()
 endif()
 
 # What racing costs on the real device, measured (never asserted):
@@ -69,4 +77,13 @@ target_link_libraries(race_frame_bench PRIVATE tarvo_game)
 set_target_properties(race_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})
 if(TARGET gamedata)
   add_dependencies(race_frame_bench gamedata)
+endif()
+
+# The menus against a race in one run, with a sound device open (measured, never asserted):
+# menu_race_bench [--no-sound-device] [frames] [width height].
+add_executable(menu_race_bench ${CMAKE_SOURCE_DIR}/tools/frame_bench/MenuRaceBench.cpp)
+target_link_libraries(menu_race_bench PRIVATE tarvo_game)
+set_target_properties(menu_race_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_RUNTIME_DIR})
+if(TARGET gamedata)
+  add_dependencies(menu_race_bench gamedata)
 endif()

@@ -187,6 +187,7 @@ char Game::CreateMenuGraphics()
 // the menus (or of a screen with flags) loads them again.
 void Game::DestroyMenuGraphics()
 {
+	menu_frame.Destroy();
 	menu_background_cache.Destroy();
 	menu_background.Destroy();
 	CountryDestroyGraphics();
@@ -197,6 +198,7 @@ void Game::DeleteGraphicsCB()
 {
 	menus->FreeTrackPicsForDeviceRebuild();
 	graphics->Destroy();
+	menu_frame.Destroy();
 	menu_background_cache.Destroy();
 	menu_background.Destroy();
 	mwin->DestroyGraphicsObjects();
@@ -361,19 +363,34 @@ void Game::RaceInSteps(float frame_seconds)
 void Game::Render()
 {
 	if (!eng_main_device || !eng_main_device->BeginRendering()) return;
+	if (mwin->IsOn())
+		menu_frame.Render(DrawMenuFrame_Static, this);
+	else
+	{
+		eng_main_device->ClearScreenBuffer();
+		eng_main_device->PrepareFor2DIfNeeded(1);
+		RenderMWinOffCB();
+	}
+	eng_main_device->EndRendering();
+}
+
+// The menus' controls and texts, blended over the background, cost a software renderer more
+// than a whole race frame; the menus mostly stand still, so a frame that would come out as the
+// one kept is put back whole instead (EngStillFrame).
+void Game::DrawMenuFrame_Static(void* game)
+{
+	static_cast<Game*>(game)->RenderMenuFrame();
+}
+
+void Game::RenderMenuFrame()
+{
 	eng_main_device->ClearScreenBuffer();
 	eng_main_device->PrepareFor2DIfNeeded(1);
-	if (mwin->IsOn())
-	{
-		RenderMWinOnPreMWinCB();
-		mwin->RenderMain();
-		screens->Render(MWIN_RENDER_STAGE_POST_WINDOWS);
-		mwin->RenderPopups();
-		RenderMWinOnPostMWinPopups();
-	}
-	else
-		RenderMWinOffCB();
-	eng_main_device->EndRendering();
+	RenderMWinOnPreMWinCB();
+	mwin->RenderMain();
+	screens->Render(MWIN_RENDER_STAGE_POST_WINDOWS);
+	mwin->RenderPopups();
+	RenderMWinOnPostMWinPopups();
 }
 
 void Game::RenderMWinOnPreMWinCB()

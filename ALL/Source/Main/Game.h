@@ -6,6 +6,7 @@
 #include "Engine/ALL/EngFont.h"
 #include "Engine/ALL/EngProgram.h"
 #include "Engine/ALL/EngScreenCache.h"
+#include "Engine/ALL/EngStillFrame.h"
 #include "Engine/ALL/EngTexture.h"
 #include "ALL/Source/Main/GameRaceLink.h"
 #include "ALL/Source/Main/UserRecord.h"
@@ -38,6 +39,7 @@ public:
 	Program* program;
 	EngTexture menu_background;    // drawn behind the menus
 	EngScreenCache menu_background_cache;   // the menus' picture as last drawn at the window's size
+	EngStillFrame menu_frame;      // the whole menu frame, put back while it stands still
 	int loaded_track;              // track whose picture and analysis are loaded, -1 none
 	EngTexture window_corner;      // drawn at the bottom right in windowed mode
 	int message;                   // GAME_MESSAGE_*, 0 none
@@ -176,6 +178,8 @@ private:
 
 	void TickMWinOnCB();
 	void TickMWinOffCB();
+	void RenderMenuFrame();
+	static void DrawMenuFrame_Static(void* game);
 	void RenderMWinOnPreMWinCB();
 	void RenderMWinOnPostMWinPopups();
 	void RenderMWinOffCB();

@@ -14,6 +14,13 @@ static float sound_last_pitch[SOUND_NUM_CARS];
 
 static const char* const sound_engine_files[4] = { "CarIdle1.wav", "CarIdle2.wav", "CarIdle3.wav", "CarIdle4.wav" };
 
+// The cars play the same few files: each file is loaded once, and the other cars' samples play
+// that data from sources of their own.
+static EngSound* CarSample(EngSound* loaded, const char* file, const char* name)
+{
+	return loaded ? new EngSound(loaded, name) : new EngSound(file, 1, name);
+}
+
 Sound::Sound(Game* game_in) : game(game_in)
 {
 	DebugAssert(game != nullptr, ENG_FUNC, "No game.");
@@ -62,12 +69,12 @@ void Sound::Init()
 	}
 	for (int c = 0; c < SOUND_NUM_CARS; c++)
 	{
-		sounds[SOUND_ENGINE + c] = new EngSound(sound_engine_files[c % 4], 1, "Engine");
-		sounds[SOUND_RUMBLE + c] = new EngSound("Rumble.wav", 1, "Rumble");
-		sounds[SOUND_HIT_WALL + c] = new EngSound("HitWall.wav", 1, "HitWall");
-		sounds[SOUND_HIT_CAR + c] = new EngSound("HitCar.wav", 1, "HitCar");
+		sounds[SOUND_ENGINE + c] = CarSample(c >= 4 ? sounds[SOUND_ENGINE + c - 4] : nullptr, sound_engine_files[c % 4], "Engine");
+		sounds[SOUND_RUMBLE + c] = CarSample(c > 0 ? sounds[SOUND_RUMBLE] : nullptr, "Rumble.wav", "Rumble");
+		sounds[SOUND_HIT_WALL + c] = CarSample(c > 0 ? sounds[SOUND_HIT_WALL] : nullptr, "HitWall.wav", "HitWall");
+		sounds[SOUND_HIT_CAR + c] = CarSample(c > 0 ? sounds[SOUND_HIT_CAR] : nullptr, "HitCar.wav", "HitCar");
 		sounds[SOUND_HIT_CAR + c]->SetPitch(EngMiscRandRangeFloat(0.5f, 1.0f, 0));
-		sounds[SOUND_FINISH + c] = new EngSound("RaceWin.wav", 1, "RaceWin");
+		sounds[SOUND_FINISH + c] = CarSample(c > 0 ? sounds[SOUND_FINISH] : nullptr, "RaceWin.wav", "RaceWin");
 	}
 	// The toolkit's sound callback is registered here once the toolkit exists.
 	sounds[SOUND_MWIN_PRESS] = new EngSound("Press_.wav", 0, "Press");
@@ -226,7 +233,8 @@ void Sound::HitCar(char car)
 void Sound::Exit()
 {
 	char had = sounds[0] != nullptr;
-	for (int i = 0; i < SOUND_NUM_SOUNDS; i++)
+	// The samples that share another's data go before it.
+	for (int i = SOUND_NUM_SOUNDS - 1; i >= 0; i--)
 	{
 		delete sounds[i];
 		sounds[i] = nullptr;

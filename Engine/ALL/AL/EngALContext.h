@@ -1,5 +1,5 @@
 // The one OpenAL context that sound effects and music share. Each user takes it and gives it
-// back; ALUT is started by the first and shut down after the last.
+// back; the device, its context and ALUT are started by the first and shut down after the last.
 #ifndef ENG_AL_CONTEXT_H
 #define ENG_AL_CONTEXT_H
 

@@ -63,6 +63,8 @@ public:
 
   char IsLoaded() const { return m_loaded; }
   float GetLength() const { return m_length; }
+  // The OpenAL source that plays the sample (0 when it has none).
+  EngUInt32 GetSource_AL() const { return m_created ? m_source : 0; }
 
   // OpenAL twins.
   char LoadSoundFromFileAL(const char* file, char unused);

@@ -8,6 +8,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Engine/GL/EngDeviceGL.h"
+#include "Engine/GL/EngDrawGL.h"
 #include "Engine/GL/EngUtilsGL.h"
 #include "Engine/LNX/EngWindow_LNX.h"
 
@@ -150,6 +151,7 @@ static GLuint AttachWindowOrderTexture(int width, int height)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  EngDrawTextureChangedGL(texture);
   glBindTexture(GL_TEXTURE_2D, (GLuint)bound);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
   return texture;

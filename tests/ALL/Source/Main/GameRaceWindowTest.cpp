@@ -3,9 +3,11 @@
 // program's own loop.
 #include <gtest/gtest.h>
 
+#include <AL/al.h>
 #include <filesystem>
 #include <math.h>
 #include <stdlib.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -353,6 +355,47 @@ TEST_F(GameRaceWindowTest, HitsPlayTheirSoundsAndACarHitOnlyOncePer100Ms)
 	game->SoundRumble(4, 0);
 	EXPECT_EQ(sound->rumble_playing[4], 0);
 	game->sound->StopCarEngines();
+}
+
+// The cars play the same few files: each is held once, every car plays it from a source of its
+// own, and the sounds go without an OpenAL error (a shared buffer deleted while in use).
+TEST_F(GameRaceWindowTest, EachFileIsHeldOnceAndEveryCarHasItsOwnSource)
+{
+	Sound* sound = game->sound;
+	ASSERT_TRUE(sound->sounds[0] && sound->sounds[0]->Exists());
+	auto buffer_of = [&](int number) {
+		ALint buffer = 0;
+		alGetSourcei(sound->sounds[number]->GetSource_AL(), AL_BUFFER, &buffer);
+		return buffer;
+	};
+	const int groups[] = { SOUND_RUMBLE, SOUND_HIT_WALL, SOUND_HIT_CAR, SOUND_FINISH };
+	std::set<ALuint> sources;
+	for (int group : groups)
+		for (int c = 0; c < SOUND_NUM_CARS; c++)
+		{
+			EXPECT_EQ(buffer_of(group + c), buffer_of(group)) << group << " car " << c;
+			sources.insert(sound->sounds[group + c]->GetSource_AL());
+		}
+	for (int c = 0; c < SOUND_NUM_CARS; c++)
+	{
+		EXPECT_EQ(buffer_of(SOUND_ENGINE + c), buffer_of(SOUND_ENGINE + c % 4)) << "engine of car " << c;
+		sources.insert(sound->sounds[SOUND_ENGINE + c]->GetSource_AL());
+	}
+	std::set<ALint> engine_files = { buffer_of(0), buffer_of(1), buffer_of(2), buffer_of(3) };
+	EXPECT_EQ(engine_files.size(), 4u);
+	EXPECT_EQ(sources.size(), (size_t)(5 * SOUND_NUM_CARS));
+
+	// One car's sound plays while another's, on the same data, is stopped.
+	sound->Play(SOUND_FINISH + 5);
+	EXPECT_TRUE(sound->sounds[SOUND_FINISH + 5]->IsPlaying());
+	EXPECT_FALSE(sound->sounds[SOUND_FINISH]->IsPlaying());
+	sound->sounds[SOUND_FINISH + 5]->Stop();
+
+	LogCheckClear();
+	sound->Exit();
+	EXPECT_FALSE(LogCheckHas("AL Error")) << "a shared buffer went before a source that played it";
+	sound->Init();   // for the tests after this one
+	EXPECT_TRUE(sound->sounds[SOUND_FINISH + 7] && sound->sounds[SOUND_FINISH + 7]->Exists());
 }
 
 // The colour of a pixel as one letter: r, g, b, w(hite), k (the clear colour, black) or ? .

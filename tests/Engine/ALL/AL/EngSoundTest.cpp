@@ -2,6 +2,9 @@
 // in the file that the wave-file output writes (length, gain, pitch).
 #include <gtest/gtest.h>
 
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/efx.h>
 #include <unistd.h>
 
 #include <string>
@@ -104,6 +107,27 @@ TEST_F(EngSoundTest, SamplesOnTheNullOutput)
   EXPECT_TRUE(LogHas("Does not exist."));
   EXPECT_EQ(empty.LoadSoundFromOggFile("x.ogg", 0, 0), 0);
   EXPECT_EQ(EngSoundSetOverallVolume(0.5f), 0);
+}
+
+// OpenAL Soft clears the mixing state of every voice it may use when the context is made; the
+// game sends nothing to effects, so the context has no effect sends to set aside room for. It
+// still has a source for each of the game's samples and songs, and goes with the last user.
+TEST_F(EngSoundTest, TheContextHasNoEffectSendsAndASourceForEverySample)
+{
+  UseOpenALSoftOutput(folder, "");
+  ASSERT_EQ(EngSoundInit(ENG_SOUND_SYSTEM_OPENAL, 0, 1, 0, "", 0), 1);
+  ALCcontext* context = alcGetCurrentContext();
+  ASSERT_NE(context, nullptr);
+  ALCint sends = -1;
+  alcGetIntegerv(alcGetContextsDevice(context), ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+  EXPECT_EQ(sends, 0);
+  ALuint sources[48] = {};
+  alGetError();
+  alGenSources(48, sources);   // 44 samples, two songs during a fade, and some to spare
+  EXPECT_EQ(alGetError(), AL_NO_ERROR);
+  alDeleteSources(48, sources);
+  EngSoundExit();
+  EXPECT_EQ(alcGetCurrentContext(), nullptr);
 }
 
 TEST_F(EngSoundTest, WithoutAnAudioDeviceTheGameIsSilent)

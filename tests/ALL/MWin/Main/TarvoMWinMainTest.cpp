@@ -51,7 +51,7 @@ TEST_F(TarvoMWinMainTest, SkinRegistersAndLoadsWithoutFailures)
     EXPECT_FALSE(LogHas("could not")) << DebugGetMessage(0)->text;
     EXPECT_FALSE(LogHas("does not exist"));
     EXPECT_EQ(tex->GetNumTextures(), 1);
-    EXPECT_EQ(tex->GetNumTexButs(), 11 + 21);
+    EXPECT_EQ(tex->GetNumTexButs(), 12 + 21);
 
     // The standard push button and the game's "Main" look the same.
     _MWinTextureButton* main = tex->GetTexButFromID("Main");
@@ -77,6 +77,11 @@ TEST_F(TarvoMWinMainTest, SkinRegistersAndLoadsWithoutFailures)
     EXPECT_EQ(back->states[MWIN_TEXTURE_STATE_DISABLED].texture_num, -1);
     EXPECT_EQ(back->h_style, 2);
     EXPECT_EQ(back->v_size, 12);
+    // The popups' body is cut and sliced as the box is.
+    _MWinTextureButton* popup = tex->GetTexButFromID("PopupBack");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->h_style, back->h_style);
+    EXPECT_EQ(popup->v_size, back->v_size);
 
     // The atlas draws.
     eng_main_device->SetClearColour(0, 0, 0);

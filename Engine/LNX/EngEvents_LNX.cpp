@@ -1,6 +1,7 @@
 // The event pump: drains SDL's pending events once per pass, turns mouse, keyboard and wheel
 // events into the engine's input events, keeps eng_key_down and wakes the loop early on input.
 #include <SDL2/SDL.h>
+#include <string.h>
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngProgram.h"
@@ -415,13 +416,23 @@ void EngWindow::HandleTextInputEvent_LNX(const char* utf8)
   EngProgram* program = EngEventsProgram(this);
   if (!program)
     return;
-  EngUInt8 text[64];
-  int n = EngWindow_Utf8ToLatin1_LNX(utf8, text, (int)sizeof(text));
-  for (int i = 0; i < n; i++)
+  // One character at a time: a character the engine has no code for (outside Latin-1, or among
+  // the codes above 243 that name keys) still reaches the program, as one that no font draws,
+  // so that a text field refuses it with its key sound instead of losing it unheard.
+  const unsigned char* p = (const unsigned char*)utf8;
+  while (p && *p)
   {
-    if (text[i] < 32 || text[i] > 243 || text[i] == 127)
+    int length = *p < 0x80 ? 1 : (*p & 0xE0) == 0xC0 ? 2 : (*p & 0xF0) == 0xE0 ? 3 : (*p & 0xF8) == 0xF0 ? 4 : 1;
+    char one[5] = {0};
+    for (int i = 0; i < length && p[i]; i++)
+      one[i] = (char)p[i];
+    p += strlen(one);
+    EngUInt8 ch;
+    if (EngWindow_Utf8ToLatin1_LNX(one, &ch, 1) != 1 || ch > 243)
+      ch = ENG_EVENTS_UNTYPEABLE_CHAR;
+    if (ch < 32 || ch == 127)
       continue;
     EngEventsWake(program, repeat);
-    program->InputCB(ENG_DESKTOP_INPUT_KEY_CHAR, EngInputParmInt(text[i]), EngInputParmInt(0));
+    program->InputCB(ENG_DESKTOP_INPUT_KEY_CHAR, EngInputParmInt(ch), EngInputParmInt(0));
   }
 }

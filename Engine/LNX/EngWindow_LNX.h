@@ -46,5 +46,8 @@ void EngWindow_SetModifierEntries_LNX(EngUInt32 modifiers);
 EngUInt8 EngWindow_KeyCharWithoutText_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt32 modifiers, EngUInt8 code);
 // UTF-8 text to the engine's 8-bit characters; characters beyond Latin-1 are dropped.
 int EngWindow_Utf8ToLatin1_LNX(const char* utf8, EngUInt8* out, int out_size);
+// The character a typed one without an engine code is passed on as: a C1 control code, which no
+// font draws.
+#define ENG_EVENTS_UNTYPEABLE_CHAR 128
 
 #endif

@@ -258,6 +258,39 @@ TEST_F(EngEventsTest, AHeldKeysRepeatsArriveWithoutEndingTheFrameWait)
   EXPECT_EQ(eng_key_down['A'], 0);
 }
 
+// Typed text the engine has a code for arrives as it is; a character it has none for (one whose
+// Latin-1 code names a key, or one outside Latin-1) arrives as one no font draws, so that a text
+// field can refuse it audibly.
+TEST_F(EngEventsTest, TypedTextWithoutAnEngineCodeArrivesAsACharacterNoFontDraws)
+{
+  Open(0);
+  SDL_Event text;
+  SDL_zero(text);
+  text.text.type = SDL_TEXTINPUT;
+  text.text.windowID = SDL_GetWindowID(EngWindow_GetSdlWindow());
+  strcpy(text.text.text, "a\xC3\xA9\xC3\xBC\xF0\x9F\x98\x80\xE2\x82\xAC!");  // a é ü, an emoji, €, !
+  const std::vector<Event> expected = {{7, 'a', 0},
+                                       {7, 0xE9, 0},
+                                       {7, ENG_EVENTS_UNTYPEABLE_CHAR, 0},
+                                       {7, ENG_EVENTS_UNTYPEABLE_CHAR, 0},
+                                       {7, ENG_EVENTS_UNTYPEABLE_CHAR, 0},
+                                       {7, '!', 0}};
+  WithRetries([&](bool last) {
+    GLTestWindow::PumpEvents(0.05);
+    program.inputs.clear();
+    SDL_PushEvent(&text);
+    EngWindow_EventsRunLoop_LNX();
+    std::vector<Event> events;
+    for (const RecordedInput& in : program.inputs)
+      if (in.type == ENG_DESKTOP_INPUT_KEY_CHAR)
+        events.push_back({in.type, in.parm1.i, in.parm2.i});
+    if (!last && events != expected)
+      return false;
+    EXPECT_EQ(events, expected);
+    return true;
+  });
+}
+
 TEST_F(EngEventsTest, MouseMovesButtonsAndWheel)
 {
   Open(0);

@@ -407,9 +407,10 @@ TEST_F(GameNewPlayerWalkTest, ADriverNameKeepsOnlyWhatTheFontDraws)
 	TypeUtf8({ "Z", "o", "\xc3\xa9", " ", "M", "\xc3\xbc", "l", "l", "\xf0\x9f\x8f\x81" });
 	RunFor(0.8);
 	EXPECT_EQ(FieldText(), "Zo Mll");
-	// The refused é sounds as a letter a full field refuses. (ü, 0xFC in Latin-1, is among the
-	// codes the event pump keeps for keys and never reaches the field; the emoji has no Latin-1.)
-	EXPECT_EQ(key_sounds, 7);
+	// Every key sounds: each refused character (é, ü and the emoji) as a letter a full field
+	// refuses, although ü (0xFC in Latin-1, among the codes kept for keys) and the emoji have no
+	// code of their own in the engine.
+	EXPECT_EQ(key_sounds, 9);
 	Key(ENG_KEY_RETURN);
 	ASSERT_EQ(Screen(), "MAIN");
 	EXPECT_STREQ(game()->current_driver->name, "ZO MLL");

@@ -31,19 +31,13 @@
 #include "ALL/Source/Main/Game.h"
 #include "ALL/Source/Main/Program.h"
 #include "ALL/Source/Main/TarvoScreens.h"
+#include "tools/frame_bench/BenchSupport.h"
 #include "tools/frame_bench/HeldKeyDriver.h"
 
 namespace
 {
 const int kWarmUpFrames = 120;   // the start-up and the first track's loading settle
 const int kMenuFrames = 60;
-
-double ProcessCpuSeconds()
-{
-	struct rusage usage;
-	getrusage(RUSAGE_SELF, &usage);
-	return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
-}
 
 // Wall time for the figures, on a clock that a change of the time of day does not move.
 double WallSeconds()
@@ -60,38 +54,6 @@ double ThreadCpuSeconds()
 	return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// A field of /proc/self/smaps_rollup in kB, or -1.
-long SmapsKilobytes(const char* field)
-{
-	FILE* file = fopen("/proc/self/smaps_rollup", "r");
-	if (!file) return -1;
-	char line[256];
-	long value = -1;
-	size_t length = strlen(field);
-	while (fgets(line, sizeof(line), file))
-		if (strncmp(line, field, length) == 0 && line[length] == ':')
-		{
-			value = atol(line + length + 1);
-			break;
-		}
-	fclose(file);
-	return value;
-}
-
-std::string MakeDataFolder(int width, int height, char windowed)
-{
-	std::string folder = "/tmp/race_frame_benchXXXXXX";
-	if (!mkdtemp(&folder[0])) return "";
-	setenv("XDG_DATA_HOME", folder.c_str(), 1);
-	MainSetupMainSettings();
-	ResolutionSetDefaultResolution();
-	resolution.windowed = windowed;
-	resolution.windowed_width = resolution.fullscreen_width = width;
-	resolution.windowed_height = resolution.fullscreen_height = height;
-	resolution.ask_for_dialog = 0;
-	ResolutionSaveSettings();
-	return folder;
-}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -113,7 +75,7 @@ int main(int argc, char** argv)
 		return 2;
 	}
 	DebugAddTimeToLogs(0);
-	std::string folder = MakeDataFolder(width, height, windowed);
+	std::string folder = MakeBenchDataFolder("race_frame_bench", width, height, windowed);
 	if (folder.empty()) return 1;
 	if (!EngMain_LaunchApp_LNX() || EngMainCreateMainProgram(nullptr, 0, nullptr) < 1) return 1;
 	if (EngMain_CreateMainWindowAndDevice_LNX() < 1) return 1;

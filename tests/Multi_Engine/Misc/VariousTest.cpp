@@ -18,6 +18,7 @@
 #include "Multi_Engine/Misc/Various.h"
 #include "tests/Engine/ALL/FoundationTestSupport.h"
 #include "tests/Engine/LNX/PrivateXServer.h"
+#include "tests/support/StandInBrowser.h"
 
 namespace
 {
@@ -29,33 +30,8 @@ bool LogHas(const std::string& text)
   return false;
 }
 
-void WriteText(const std::string& path, const std::string& text, mode_t mode = 0644)
-{
-  FILE* f = fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  fputs(text.c_str(), f);
-  fclose(f);
-  chmod(path.c_str(), mode);
-}
-
 // The stand-in browser's record of opened addresses, one a line.
 std::string opened_file;
-
-std::string WaitForOpened(size_t lines)
-{
-  std::string text;
-  for (int i = 0; i < 500; i++)
-  {
-    text = ReadWholeFile(opened_file);
-    size_t count = 0;
-    for (char c : text)
-      count += c == '\n';
-    if (count >= lines)
-      break;
-    usleep(10000);
-  }
-  return text;
-}
 
 // The stand-in toolkit: records the question and keeps the answer callback.
 struct FakeToolkit
@@ -95,20 +71,9 @@ protected:
   static void SetUpTestSuite()
   {
     // Before GIO first reads the desktop's handlers.
-    std::string data = MakeTempFolder(), config = MakeTempFolder(), bin = MakeTempFolder();
-    opened_file = bin + "/opened.txt";
-    mkdir((data + "/applications").c_str(), 0755);
-    WriteText(bin + "/browser.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened_file + "'\n", 0755);
-    WriteText(data + "/applications/tarvo-test-browser.desktop",
-              "[Desktop Entry]\nType=Application\nName=Test Browser\nExec=" + bin +
-                  "/browser.sh %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
-    WriteText(config + "/mimeapps.list",
-              "[Default Applications]\nx-scheme-handler/http=tarvo-test-browser.desktop\n"
-              "x-scheme-handler/https=tarvo-test-browser.desktop\n");
+    std::string data = MakeTempFolder();
+    opened_file = StandInBrowserInstall(data);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    setenv("XDG_DATA_DIRS", data.c_str(), 1);
-    unsetenv("XDG_CURRENT_DESKTOP");
   }
   void SetUp() override
   {
@@ -127,7 +92,7 @@ MWin* const some_toolkit = reinterpret_cast<MWin*>(0x1);
 TEST_F(VariousTest, OpensOnlyWebAddressesThroughTheDefaultHandler)
 {
   VariousGoOnlineNow("http://127.0.0.1/a b?q=\"x\"&n=\xE9");
-  EXPECT_EQ(WaitForOpened(1), "http://127.0.0.1/a%20b?q=%22x%22&n=%E9\n");
+  EXPECT_EQ(StandInBrowserWaitForOpened(opened_file, 1), "http://127.0.0.1/a%20b?q=%22x%22&n=%E9\n");
   for (const char* refused : {"file:///etc/passwd", "ftp://127.0.0.1/x", "javascript:alert(1)", "-x http://a"})
   {
     DebugClearLog(0);
@@ -137,7 +102,7 @@ TEST_F(VariousTest, OpensOnlyWebAddressesThroughTheDefaultHandler)
   VariousGoOnlineNow("");
   EXPECT_TRUE(LogHas("No url"));
   VariousGoOnlineNow("HTTPS://127.0.0.1/secure");
-  EXPECT_EQ(WaitForOpened(2), "http://127.0.0.1/a%20b?q=%22x%22&n=%E9\nHTTPS://127.0.0.1/secure\n");
+  EXPECT_EQ(StandInBrowserWaitForOpened(opened_file, 2), "http://127.0.0.1/a%20b?q=%22x%22&n=%E9\nHTTPS://127.0.0.1/secure\n");
 }
 
 TEST_F(VariousTest, AddressLengthLimit)
@@ -148,7 +113,7 @@ TEST_F(VariousTest, AddressLengthLimit)
   VariousGoOnline(nullptr, nullptr, too_long.c_str(), 0, 0, 0, 0);
   EXPECT_TRUE(LogHas("Path too long"));
   VariousGoOnline(nullptr, nullptr, ok.c_str(), 0, 0, 0, 0);
-  EXPECT_EQ(WaitForOpened(1), ok + "\n");
+  EXPECT_EQ(StandInBrowserWaitForOpened(opened_file, 1), ok + "\n");
   // The maker's site with a path stays inside the buffer as well.
   DebugClearLog(0);
   VariousGoOnlineToBrindlecot(nullptr, nullptr, std::string(600, 'p').c_str(), 0, 0, 0, 0);
@@ -156,7 +121,7 @@ TEST_F(VariousTest, AddressLengthLimit)
   VariousSetMakerWebSite("http://127.0.0.1:1");
   VariousGoOnlineToBrindlecot(nullptr, nullptr, "news", 0, 0, 0, 0);
   EXPECT_STREQ(VariousGetLinkBuffer(), "http://127.0.0.1:1/news");
-  EXPECT_EQ(WaitForOpened(2), ok + "\nhttp://127.0.0.1:1/news\n");
+  EXPECT_EQ(StandInBrowserWaitForOpened(opened_file, 2), ok + "\nhttp://127.0.0.1:1/news\n");
 }
 
 TEST_F(VariousTest, TheMakersSiteAndAPathJoinWithOneSlash)
@@ -178,7 +143,7 @@ TEST_F(VariousTest, TheMakersSiteAndAPathJoinWithOneSlash)
     EXPECT_STREQ(VariousGetLinkBuffer(), c.link) << c.site << " + " << c.path;
     opened += std::string(c.link) + "\n";
   }
-  EXPECT_EQ(WaitForOpened(4), opened);
+  EXPECT_EQ(StandInBrowserWaitForOpened(opened_file, 4), opened);
 }
 
 TEST_F(VariousTest, AskingInAWindow)
@@ -192,11 +157,11 @@ TEST_F(VariousTest, AskingInAWindow)
   toolkit.answer(some_toolkit, 1, nullptr);  // OK
   EXPECT_EQ(toolkit.notices, 1);
   EXPECT_EQ(toolkit.notice, "Opening browser...");
-  EXPECT_EQ(WaitForOpened(1), "http://127.0.0.1/asked\n");
+  EXPECT_EQ(StandInBrowserWaitForOpened(opened_file, 1), "http://127.0.0.1/asked\n");
   // Asked only in full screen: in a window it opens at once.
   VariousGoOnline(some_toolkit, "Leave ?", "http://127.0.0.1/direct", 1, 0, 0, 0);
   EXPECT_EQ(toolkit.questions, 1);
-  EXPECT_EQ(WaitForOpened(2), "http://127.0.0.1/asked\nhttp://127.0.0.1/direct\n");
+  EXPECT_EQ(StandInBrowserWaitForOpened(opened_file, 2), "http://127.0.0.1/asked\nhttp://127.0.0.1/direct\n");
 }
 
 TEST_F(VariousTest, EndingTheProgramFirstInFullScreen)
@@ -212,7 +177,7 @@ TEST_F(VariousTest, EndingTheProgramFirstInFullScreen)
   usleep(100000);
   EXPECT_EQ(ReadWholeFile(opened_file), "");
   program.Exit(1);  // the teardown, then the address
-  EXPECT_EQ(WaitForOpened(1), "http://127.0.0.1/after\n");
+  EXPECT_EQ(StandInBrowserWaitForOpened(opened_file, 1), "http://127.0.0.1/after\n");
   eng_main_program = nullptr;
 }
 

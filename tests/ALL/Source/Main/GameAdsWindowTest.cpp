@@ -24,15 +24,10 @@
 #include "tests/ALL/Source/Main/GameTestSplash.h"
 #include "tests/ALL/Source/Main/GameWindowDriving.h"
 #include "tests/support/GLTestWindow.h"
+#include "tests/support/StandInBrowser.h"
 
 namespace
 {
-void WriteText(const std::string& path, const std::string& text, mode_t mode = 0644)
-{
-	std::ofstream(path) << text;
-	chmod(path.c_str(), mode);
-}
-
 class GameAdsWindowTest : public ::testing::Test, protected GameWindowDriving
 {
 protected:
@@ -40,7 +35,7 @@ protected:
 	{
 		data_folder = GameTestPrepareDataFolder("gameadswin");
 		ASSERT_FALSE(data_folder.empty());
-		MakeStandInBrowser();
+		opened_file = StandInBrowserInstall(data_folder);  // before GIO reads the handlers
 		program = new Program();
 		main_program = program;
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
@@ -51,38 +46,6 @@ protected:
 	}
 
 	static void TearDownTestSuite() { StopGame(); }
-
-	// A default browser that writes down the addresses it is given, before GIO reads the handlers.
-	static void MakeStandInBrowser()
-	{
-		std::string apps = data_folder + "/applications", config = data_folder + "/config";
-		std::filesystem::create_directories(apps);
-		std::filesystem::create_directories(config);
-		opened_file = data_folder + "/opened.txt";
-		WriteText(data_folder + "/browser.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened_file + "'\n", 0755);
-		WriteText(apps + "/tarvo-test-browser.desktop",
-		          "[Desktop Entry]\nType=Application\nName=Test Browser\nExec=" + data_folder +
-		              "/browser.sh %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
-		WriteText(config + "/mimeapps.list",
-		          "[Default Applications]\nx-scheme-handler/http=tarvo-test-browser.desktop\n"
-		          "x-scheme-handler/https=tarvo-test-browser.desktop\n");
-		setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-		setenv("XDG_DATA_DIRS", data_folder.c_str(), 1);
-		unsetenv("XDG_CURRENT_DESKTOP");
-	}
-
-	static std::string WaitForOpened()
-	{
-		for (int i = 0; i < 500; i++)
-		{
-			std::ifstream in(opened_file);
-			std::stringstream text;
-			text << in.rdbuf();
-			if (!text.str().empty()) return text.str();
-			usleep(10000);
-		}
-		return "";
-	}
 
 	// Each test starts from the main menu with the driver's last product row 0.
 	void SetUp() override
@@ -186,7 +149,7 @@ TEST_F(GameAdsWindowTest, TheDownloadButtonOpensTheProductsPage)
 	ASSERT_EQ(Title(), "GLIDER POND");
 	Click(Ads()->Download);
 	Frame();
-	EXPECT_EQ(WaitForOpened(), "http://127.0.0.1:9/tarvo/iga/m_glider.html\n");
+	EXPECT_EQ(StandInBrowserWaitForOpened(opened_file, 1), "http://127.0.0.1:9/tarvo/iga/m_glider.html\n");
 	EXPECT_EQ(Screen(), "GADS");   // windowed, the game goes on
 	EXPECT_FALSE(program->IsExiting());
 }

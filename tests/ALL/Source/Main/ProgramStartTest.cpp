@@ -29,9 +29,13 @@
 #include "Multi_Engine/Modules/Resolution.h"
 #include "ALL/Source/Main/Program.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
+#include "tests/support/StandInBrowser.h"
 
 namespace
 {
+// The stand-in browser's record of opened addresses, one a line.
+std::string opened_file;
+
 std::vector<std::string> alerts;
 char RecordAlert(_EngMiscPopupType, const char* title, const char* message, const char*, const char*)
 {
@@ -46,31 +50,6 @@ void Driver(void* window, void*)
 {
 	shown++;
 	if (drive) drive(GTK_WIDGET(window));
-}
-
-void WriteText(const std::string& path, const std::string& text, mode_t mode = 0644)
-{
-	FILE* f = fopen(path.c_str(), "w");
-	ASSERT_NE(f, nullptr);
-	fputs(text.c_str(), f);
-	fclose(f);
-	chmod(path.c_str(), mode);
-}
-
-// The stand-in browser's record of opened addresses, one a line.
-std::string opened_file;
-
-std::string WaitForOpened(size_t lines)
-{
-	std::string text;
-	for (int i = 0; i < 500; i++)
-	{
-		std::ifstream in(opened_file);
-		text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-		if ((size_t)std::count(text.begin(), text.end(), '\n') >= lines) break;
-		usleep(10000);
-	}
-	return text;
 }
 
 std::vector<unsigned char> FileBytes(const std::string& path)
@@ -90,21 +69,7 @@ protected:
 		std::string base = getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp";
 		std::string data = base + "/browserXXXXXX";
 		ASSERT_NE(mkdtemp(&data[0]), nullptr);
-		std::string config = data + "/config", bin = data + "/bin";
-		mkdir(config.c_str(), 0755);
-		mkdir(bin.c_str(), 0755);
-		mkdir((data + "/applications").c_str(), 0755);
-		opened_file = bin + "/opened.txt";
-		WriteText(bin + "/browser.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened_file + "'\n", 0755);
-		WriteText(data + "/applications/tarvo-test-browser.desktop",
-		          "[Desktop Entry]\nType=Application\nName=Test Browser\nExec=" + bin +
-		              "/browser.sh %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
-		WriteText(config + "/mimeapps.list",
-		          "[Default Applications]\nx-scheme-handler/http=tarvo-test-browser.desktop\n"
-		          "x-scheme-handler/https=tarvo-test-browser.desktop\n");
-		setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-		setenv("XDG_DATA_DIRS", data.c_str(), 1);
-		unsetenv("XDG_CURRENT_DESKTOP");
+		opened_file = StandInBrowserInstall(data);
 	}
 
 	void SetUp() override
@@ -220,7 +185,7 @@ TEST_F(ProgramStartTest, LeavingFromTheSettingsWindowLeavesNothingBehind)
 		EXPECT_EQ(shown, 1);
 		ExpectNothingLeftOfTheStart();
 	}
-	std::string opened = WaitForOpened(2);
+	std::string opened = StandInBrowserWaitForOpened(opened_file, 2);
 	EXPECT_NE(opened.find("/tarvo/index.html\n"), std::string::npos) << opened;
 	EXPECT_NE(opened.find("/tarvo/forum/index.html\n"), std::string::npos) << opened;
 }

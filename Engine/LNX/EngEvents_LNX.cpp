@@ -378,14 +378,12 @@ char EngWindow::HandleKeyEvent_LNX(EngInt32 scancode, EngInt32 keycode, EngUInt3
   {
     if (program)
       r = program->InputCB(ENG_DESKTOP_INPUT_KEY_UP, EngInputParmInt(key), EngInputParmInt(0));
-    if (key == 'F' && r == 0 && ((command && shift) || fullscreen_toggle_armed))
+    // An F pressed before Ctrl+Shift was not armed; let go with them held it still toggles.
+    if (key == 'F' && r == 0 && command && shift)
     {
-      fullscreen_toggle_armed = 0;
       ToggleFullscreenMode(0);
       return 1;
     }
-    if (key == 'F')
-      fullscreen_toggle_armed = 0;
   }
   else
   {

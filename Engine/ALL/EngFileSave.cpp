@@ -1,23 +1,29 @@
 // Whole-file saves through a temporary file in the same folder: write, force to the disk, close,
-// rename. Every step is checked; a save that cannot complete leaves the old file untouched.
+// rename. Every step is checked; a save that cannot complete leaves the old file untouched. The
+// file saved is the one a link leads to, with the permission bits it had.
 #include "Engine/ALL/EngFileSave.h"
 
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <string>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngFileTarget.h"
+#include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngMiscSystem.h"
 
 namespace
 {
 // Set once the player has been told of a failed save; cleared by the next save that works.
 std::atomic<bool> save_failure_shown(false);
+// Set once the player has been told of a file that could not be read.
+std::atomic<bool> read_failure_shown(false);
 std::atomic<long long> write_limit_for_tests(-1);
 EngFileSaveAlertHandler alert_handler = nullptr;
 
@@ -94,11 +100,37 @@ char EngFileSaveWholePieces(const char *path, const EngFilePiece *pieces, int co
 			return 0;
 		}
 
-	std::string temporary = std::string(path) + ".tmp";
-	// A temporary file left by a crash is written over.
-	int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+	// A link stays a link: the file it leads to is the one replaced.
+	std::string target = EngFileFollowLinks(path);
+	if (target.empty())
+		return Failed(path, "its links go round in circles", ELOOP, ENG_FILE_SAVE_NOT_CREATED, failure);
+	if (EngFileIsLeftAlone(target.c_str()))
+	{
+		DebugErrorAlt("EngFileSaveWhole", "Could not save <%s>: it could not be read, so it is left as it is", path);
+		if (failure)
+			*failure = ENG_FILE_SAVE_LEFT_ALONE;
+		return 0;
+	}
+	struct stat old_file;
+	bool replaces_a_file = stat(target.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode);
+	// Renaming needs only the folder's permission: a file the player made read-only is kept.
+	if (replaces_a_file)
+	{
+		int error = EngFileAccessError(target.c_str(), W_OK);
+		if (error)
+			return Failed(path, "the file may not be written", error, ENG_FILE_SAVE_NOT_CREATED, failure);
+	}
+
+	std::string temporary = target + ".tmp";
+	// A temporary file left by a crash goes first, so that the new one is made afresh, with the
+	// default permissions, and never through a link someone put in its place.
+	unlink(temporary.c_str());
+	int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 	if (fd < 0)
 		return Failed(path, "could not create the temporary file", errno, ENG_FILE_SAVE_NOT_CREATED, failure);
+	// The file saved anew keeps the permission bits the player gave it.
+	if (replaces_a_file && fchmod(fd, old_file.st_mode & 07777) != 0)
+		DebugErrorAlt("EngFileSaveWhole", "Could not keep the permissions of <%s>: %s", path, strerror(errno));
 
 	long long written = 0;
 	for (int i = 0; i < count; i++)
@@ -123,13 +155,13 @@ char EngFileSaveWholePieces(const char *path, const EngFilePiece *pieces, int co
 		unlink(temporary.c_str());
 		return Failed(path, "could not close", error, ENG_FILE_SAVE_NOT_WRITTEN, failure);
 	}
-	if (rename(temporary.c_str(), path) != 0)
+	if (rename(temporary.c_str(), target.c_str()) != 0)
 	{
 		int error = errno;
 		unlink(temporary.c_str());
 		return Failed(path, "could not replace the file", error, ENG_FILE_SAVE_NOT_CREATED, failure);
 	}
-	SyncFolderOf(path);
+	SyncFolderOf(target);
 	save_failure_shown = false;
 	return 1;
 }
@@ -148,7 +180,7 @@ void EngFileSaveTellPlayer(const char *title, const char *message)
 		return;
 	}
 	if (alert_handler)
-		alert_handler(title, message);
+		alert_handler(ENG_FILE_ALERT_NOT_SAVED, title, message);
 	else
 		EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, title, message);
 }
@@ -160,10 +192,29 @@ void EngFileSaveSetAlertHandler(EngFileSaveAlertHandler handler)
 
 void EngFileSaveTellPlayerAbout(const char *path)
 {
+	if (EngFileIsLeftAlone(path))
+		return;
 	char message[ENG_MISC_POPUP_MESSAGE_MAX + 1];
 	snprintf(message, sizeof(message),
 	         "Could not save file  %s  . \n\n Ensure the disk is not full and has writing permission.", path ? path : "");
 	EngFileSaveTellPlayer("Problem Saving File", message);
+}
+
+void EngFileTellPlayerNotRead(const char *path)
+{
+	char message[ENG_MISC_POPUP_MESSAGE_MAX + 1];
+	snprintf(message, sizeof(message),
+	         "Could not read file  %s  . \n\n The game leaves it as it is and will not save over it.", path ? path : "");
+	const char *title = "Problem Reading File";
+	if (read_failure_shown.exchange(true))
+	{
+		DebugErrorAlt(ENG_FUNC, "%s: %s", title, message);
+		return;
+	}
+	if (alert_handler)
+		alert_handler(ENG_FILE_ALERT_NOT_READ, title, message);
+	else
+		EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, title, message);
 }
 
 void EngFileSaveSetWriteLimitForTests(long long limit)

@@ -2,6 +2,11 @@
 // (its name with ".tmp" added), is forced to the disk and then renamed over the old file, so that
 // a crash, a power cut or a full disk at any moment leaves either the old or the new complete
 // file, never an empty or half-written one.
+//
+// A save respects what the player set on the file: a symbolic link stays a link and the file it
+// points to is saved (the temporary file goes beside that one); the file keeps its permission bits
+// (a new file gets 0666 less the umask); a file this user may not write, or one the run could not
+// read, is never replaced.
 #ifndef ENG_FILE_SAVE_H
 #define ENG_FILE_SAVE_H
 
@@ -14,12 +19,14 @@ struct EngFilePiece
 	EngUInt32 size;
 };
 
-// Why a save did not complete: the file could not be made or replaced, or its content could not
-// be written to the disk.
+// Why a save did not complete: the file could not be made or replaced (or may not be written),
+// its content could not be written to the disk, or the file is one the run could not read and so
+// leaves alone.
 enum EngFileSaveFailure
 {
 	ENG_FILE_SAVE_NOT_CREATED = 0,
 	ENG_FILE_SAVE_NOT_WRITTEN = 1,
+	ENG_FILE_SAVE_LEFT_ALONE = 2,
 };
 
 // Writes size bytes as the whole new content of path. 1 when path holds them; on any failure the
@@ -34,14 +41,30 @@ char EngFileSaveWholePieces(const char *path, const EngFilePiece *pieces, int co
 // first failure since the last save that worked is shown; later ones are logged as
 // "title: message".
 void EngFileSaveTellPlayer(const char *title, const char *message);
-// The same with the game's usual words for the file at path.
+// The same with the game's usual words for the file at path. Nothing is shown for a file the run
+// left alone: the player was told when it could not be read.
 void EngFileSaveTellPlayerAbout(const char *path);
+// Tells the player that the file at path could not be read and is left as it is; only the first
+// such file of a run is shown, later ones are logged.
+void EngFileTellPlayerNotRead(const char *path);
 
-// How a failed save is shown: by default a critical native alert, which is for a program without
-// its window or on its way out; a program whose window is up shows it its own way. NULL restores
-// the default.
-typedef void (*EngFileSaveAlertHandler)(const char *title, const char *message);
+// What the player is told of.
+enum EngFileAlertKind
+{
+	ENG_FILE_ALERT_NOT_SAVED = 0,
+	ENG_FILE_ALERT_NOT_READ = 1,
+};
+
+// How a failed save or read is shown: by default a critical native alert, which is for a program
+// without its window or on its way out; a program whose window is up shows it its own way. NULL
+// restores the default.
+typedef void (*EngFileSaveAlertHandler)(EngFileAlertKind kind, const char *title, const char *message);
 void EngFileSaveSetAlertHandler(EngFileSaveAlertHandler handler);
+
+// Removes what saves cut short by a crash left behind in folder: each regular file named
+// "<name>.tmp" where name matches one of the count shell patterns (the game's own file names).
+// Anything else in the folder stays. Returns the number removed.
+int EngFileSaveRemoveLeftovers(const char *folder, const char *const *patterns, int count);
 
 // For tests: from now on every save may write only limit bytes into its temporary file, after
 // which the write fails as on a full disk; a negative limit turns this off.

@@ -8,6 +8,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngFileSave.h"
+#include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngLanguages.h"
 #include "Engine/ALL/EngMainHooks.h"
 #include "Engine/ALL/EngMemory.h"
@@ -73,7 +74,7 @@ char ResolutionLoadSettings()
   }
   const char* path = ResolutionGetSettingsPath();
   EngFile file;
-  if (file.OpenForReadingIfExists(path, 0))
+  if (!EngFileLeaveAloneIfUnreadable(path) && file.OpenForReadingIfExists(path, 0))
   {
     _ResolutionSettings temp;
     EngZeroMemory(&temp, sizeof(temp));
@@ -234,6 +235,9 @@ void ResolutionSaveSettings()
   ResolutionClearUnnamedBytes();
   EngFileSaveFailure failure = ENG_FILE_SAVE_NOT_CREATED;
   if (EngFileSaveWhole(path, &resolution, RESOLUTION_FILE_SIZE, &failure))
+    return;
+  // A file that could not be read was already shown to the player, as left alone.
+  if (failure == ENG_FILE_SAVE_LEFT_ALONE)
     return;
   if (failure == ENG_FILE_SAVE_NOT_CREATED)
     ResolutionSaveFailed("Problem Creating to Resolution File",

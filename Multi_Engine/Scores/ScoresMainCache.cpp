@@ -5,6 +5,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngFileSave.h"
+#include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngMain.h"
 #include "Engine/ALL/EngMemory.h"
 #include "Engine/ALL/EngMiscDate.h"
@@ -27,7 +28,7 @@ void ScoresTerminateTexts(_ScoresScore *score)
 char ScoresOpenCache(EngFile *file, const char *path, EngUInt16 game_version, int maximum,
                      _EngMiscDateAndTime *written, EngInt32 *count)
 {
-	if (!path || !file->OpenForReadingIfExists(path, 0))
+	if (!path || EngFileLeaveAloneIfUnreadable(path) || !file->OpenForReadingIfExists(path, 0))
 		return 0;
 	EngUInt16 version = 0;
 	if (!file->Read(&version, sizeof(version), 0) || version != game_version)

@@ -9,6 +9,9 @@ target_sources(eng_foundation PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngString.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFile.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFileSave.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFileSaveLeftovers.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFileTarget.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFileUnreadable.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFilePaths.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMutex.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngThread.cpp
@@ -35,6 +38,8 @@ tarvo_test(foundation_memory_string_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engi
   LIBS eng_foundation)
 tarvo_test(foundation_file_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngFileTest.cpp LIBS eng_foundation)
 tarvo_test(foundation_file_save_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngFileSaveTest.cpp
+  LIBS eng_foundation)
+tarvo_test(foundation_file_save_target_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngFileSaveTargetTest.cpp
   LIBS eng_foundation)
 tarvo_test(foundation_thread_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngThreadTest.cpp LIBS eng_foundation)
 tarvo_test(foundation_misc_system_tests SOURCES ${CMAKE_SOURCE_DIR}/tests/Engine/ALL/EngMiscSystemTest.cpp

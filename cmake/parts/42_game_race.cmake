@@ -4,6 +4,7 @@ target_sources(tarvo_game PRIVATE
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Program.cpp
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/Game.cpp
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/GameSaveAlert.cpp
+  ${CMAKE_SOURCE_DIR}/ALL/Source/Main/GameSaveLeftovers.cpp
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/GameRace.cpp
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/StateClass.cpp
   ${CMAKE_SOURCE_DIR}/ALL/Source/Main/CarRender.cpp

@@ -5,6 +5,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngFileSave.h"
+#include "Engine/ALL/EngFileUnreadable.h"
 
 char ChampSlotImageAccepted(const unsigned char (&image)[CHAMP_SLOT_BYTES], GameTrackLink* link)
 {
@@ -16,7 +17,7 @@ char ChampSlotImageAccepted(const unsigned char (&image)[CHAMP_SLOT_BYTES], Game
 char ChampSlotRead(const char* path, unsigned char (&image)[CHAMP_SLOT_BYTES], GameTrackLink* link)
 {
 	memset(image, 0, CHAMP_SLOT_BYTES);
-	if (!path || !path[0] || !EngFileExists(path, 0)) return 0;
+	if (!path || !path[0] || EngFileLeaveAloneIfUnreadable(path) || !EngFileExists(path, 0)) return 0;
 	EngFile file;
 	if (!file.OpenForReading(path, 0, 1)) return 0;
 	char whole = file.Read(image, CHAMP_SLOT_BYTES, 1);

@@ -6,6 +6,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngFileSave.h"
+#include "Engine/ALL/EngFileUnreadable.h"
 #include "ALL/Source/Main/Car.h"
 #include "ALL/Source/Traverse/Calcs.h"
 
@@ -33,7 +34,7 @@ const char* Car::GetGhostFilename(int track, int num_laps, char create)
 char Car::LoadGhosts()
 {
 	const char* name = GetGhostFilename(game->GetTrack(), laps, 0);
-	if (!name) return 0;
+	if (!name || EngFileLeaveAloneIfUnreadable(name)) return 0;
 	EngFile file;
 	if (!file.OpenForReadingIfExists(name, 0)) return 0;
 

@@ -8,6 +8,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngFileSave.h"
+#include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngString.h"
 #include "Engine/ALL/EngWindow.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
@@ -182,7 +183,7 @@ char Input::LoadConfigFile(char slot)
 {
 	if (!ValidSlot(slot)) return 0;
 	const char* file = GetConfigFilename(slot, 0);
-	if (!file[0]) return 0;
+	if (!file[0] || EngFileLeaveAloneIfUnreadable(file)) return 0;
 	EngFile f;
 	if (!f.OpenForReadingIfExists(file, 0)) return 0;
 	float version = 0.0f;

@@ -19,6 +19,7 @@
 #include "Multi_Engine/Scores/ScoresMain.h"
 #include "Multi_Engine/Scores/ScoresSubmit.h"
 #include "ALL/Source/Main/Game.h"
+#include "ALL/Source/Main/GameSaveLeftovers.h"
 
 #define PROGRAM_GAME_VERSION 1.5f
 #define PROGRAM_FILE_VERSION 1.4f
@@ -166,6 +167,7 @@ char Program::SetupResolution()
 
 char Program::InitCB(int, char**)
 {
+	GameRemoveSaveLeftovers();
 	if (!SetupModules()) return 0;
 	// The world-times server and key may be set from outside (see the README).
 	ScoresSubmitApplyEnvironmentSettings();

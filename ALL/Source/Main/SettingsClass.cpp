@@ -7,6 +7,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngFileSave.h"
+#include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngMiscDate.h"
 #include "Engine/ALL/EngString.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
@@ -50,7 +51,7 @@ static char SettingsRefused(const char* path)
 
 char SettingsClass::Load()
 {
-	if (!path[0] || !EngFileExists(path, 0)) return 0;
+	if (!path[0] || EngFileLeaveAloneIfUnreadable(path) || !EngFileExists(path, 0)) return 0;
 	EngFile f;
 	if (!f.OpenForReading(path, 0, 0)) return SettingsRefused(path);
 	if (EngFileGetFileSize(path, 0) != SETTINGS_FILE_SIZE)

@@ -10,6 +10,7 @@
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngFileSave.h"
+#include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngMemory.h"
 #include "Engine/ALL/EngString.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
@@ -95,7 +96,7 @@ char UsersClass::CheckIfUserOk(int slot)
 char UsersClass::CheckIfUserFileOk(const char* name)
 {
 	const char* file = GetFilename(name, nullptr, 0);
-	if (!file) return 0;
+	if (!file || EngFileLeaveAloneIfUnreadable(file)) return 0;
 	if (!EngFileExists(file, 0))
 	{
 		DebugErrorAlt(ENG_FUNC, "File does not exist <%s>", file);

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <functional>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
 #include "Engine/ALL/EngFileSave.h"
+#include "Engine/ALL/EngFileUnreadable.h"
+#include "Engine/ALL/EngFileTarget.h"
 #include "Engine/LNX/EngAlert_LNX.h"
 #include "Multi_Engine/Misc/PrefFolder.h"
 #include "Multi_Engine/Modules/Resolution.h"
@@ -60,7 +65,16 @@ struct SavedFile
 	const char* kind;
 	std::function<std::string()> path;
 	std::function<void()> save;
+	std::function<void()> load;
 };
+
+struct stat StatOf(const std::string& path)
+{
+	struct stat info;
+	memset(&info, 0, sizeof(info));
+	EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+	return info;
+}
 
 class GameSavesWindowTest : public ::testing::Test, protected GameWindowDriving
 {
@@ -93,9 +107,46 @@ protected:
 		EngFileSaveSetWriteLimitForTests(-1);
 		DebugClearLog(0);
 	}
-	void TearDown() override { EngFileSaveSetWriteLimitForTests(-1); }
+	void TearDown() override
+	{
+		EngFileSaveSetWriteLimitForTests(-1);
+		EngFileObeyOwnerModesForTests(0);
+		EngFileForgetLeftAloneFilesForTests();
+	}
 
 	static std::string Drivers() { return std::string(PrefFolderGetSubFolder("Drivers", 1)); }
+
+	// Every kind of file the game writes: where it is, how the game saves it and how it reads it.
+	static std::vector<SavedFile> EveryFile(ScoresMain& scores)
+	{
+		Game* g = game();
+		return {
+			{"Settings.dat", [] { return std::string(PrefFolderGetMainFolder()) + "/Settings.dat"; },
+			 [g] { g->settings->Save(); }, [g] { g->settings->Load(); }},
+			{"driver file", [g] { return std::string(g->users->GetFilename("ANN", nullptr, 0)); },
+			 [g] { g->users->SaveMainUser(); }, [g] { g->users->CheckIfUserFileOk("ANN"); }},
+			{"controller file", [g] { return std::string(g->input->GetConfigFilename(0, 0)); },
+			 [g] { g->input->SaveConfigFile(0); }, [g] { g->input->LoadConfigFile(0); }},
+			{"Resolution.dat", [] { return std::string(ResolutionGetSettingsPath()); }, [] { ResolutionSaveSettings(); },
+			 [] { ResolutionLoadSettings(); }},
+			{"ghost", [g] { return std::string(g->car->GetGhostFilename(g->GetTrack(), g->car->laps, 1)); },
+			 [g] { g->car->SaveGhostFile(g->GetTrack(), g->car->laps); }, [g] { g->car->LoadGhosts(); }},
+			{"world-times cache", [&scores] { return std::string(scores.GetCacheFileName()); },
+			 [&scores] {
+				 std::string reply = "Y \n3590000 0 0 0 17 Fast_Driver IE - 2024-03-05 L\n*\n";
+				 EngInternetThreadReadResult result = 0;
+				 char message[SCORES_MESSAGE_SIZE];
+				 scores.HandleReply(reply.c_str(), (EngUInt32)reply.size(), &result, message);
+			 },
+			 [&scores] { scores.UpdateIfNeeded(1); }},
+			{"championship slot", [] { return Drivers() + "/ANN_Champ0.tch"; },
+			 [g] { ChampSlotWrite((Drivers() + "/ANN_Champ0.tch").c_str(), g->championship->GetSlotImage()); },
+			 [g] {
+				 unsigned char image[CHAMP_SLOT_BYTES];
+				 ChampSlotRead((Drivers() + "/ANN_Champ0.tch").c_str(), image, g);
+			 }},
+		};
+	}
 };
 
 TEST_F(GameSavesWindowTest, ASaveThatFailsPartWayKeepsEveryOldFile)
@@ -104,26 +155,7 @@ TEST_F(GameSavesWindowTest, ASaveThatFailsPartWayKeepsEveryOldFile)
 	ASSERT_STREQ(g->current_driver->name, "ANN");
 	ScoresMain scores;
 	ASSERT_EQ(scores.Setup(SCORES_PROGRAM_TARVO, 140, 5, 12003, SCORES_RANGE_YEAR, nullptr, 0, 60), 1);
-	const SavedFile files[] = {
-		{"Settings.dat", [] { return std::string(PrefFolderGetMainFolder()) + "/Settings.dat"; },
-		 [g] { g->settings->Save(); }},
-		{"driver file", [g] { return std::string(g->users->GetFilename("ANN", nullptr, 0)); },
-		 [g] { g->users->SaveMainUser(); }},
-		{"controller file", [g] { return std::string(g->input->GetConfigFilename(0, 0)); },
-		 [g] { g->input->SaveConfigFile(0); }},
-		{"Resolution.dat", [] { return std::string(ResolutionGetSettingsPath()); }, [] { ResolutionSaveSettings(); }},
-		{"ghost", [g] { return std::string(g->car->GetGhostFilename(g->GetTrack(), g->car->laps, 1)); },
-		 [g] { g->car->SaveGhostFile(g->GetTrack(), g->car->laps); }},
-		{"world-times cache", [&scores] { return std::string(scores.GetCacheFileName()); },
-		 [&scores] {
-			 std::string reply = "Y \n3590000 0 0 0 17 Fast_Driver IE - 2024-03-05 L\n*\n";
-			 EngInternetThreadReadResult result = 0;
-			 char message[SCORES_MESSAGE_SIZE];
-			 scores.HandleReply(reply.c_str(), (EngUInt32)reply.size(), &result, message);
-		 }},
-		{"championship slot", [] { return Drivers() + "/ANN_Champ0.tch"; },
-		 [g] { ChampSlotWrite((Drivers() + "/ANN_Champ0.tch").c_str(), g->championship->GetSlotImage()); }},
-	};
+	const std::vector<SavedFile> files = EveryFile(scores);
 
 	// A save that works first: the player has not been told of anything since.
 	ASSERT_TRUE(g->settings->Save());
@@ -168,6 +200,91 @@ TEST_F(GameSavesWindowTest, ASaveThatFailsPartWayKeepsEveryOldFile)
 		file.save();
 		EXPECT_GT(ReadWholeFile(file.path()).size(), 100u) << file.kind;
 	}
+	scores.DeleteScoresFile();
+}
+
+// Each kind of file as a player may have set it: a link into a synced folder, a private mode, a
+// file made read-only, one the game cannot read. The tests run as root, who may read and write
+// anything, so the file layer obeys the owner's bits as for an ordinary user.
+TEST_F(GameSavesWindowTest, EveryFileKeepsWhatThePlayerSetOnIt)
+{
+	Game* g = game();
+	ASSERT_STREQ(g->current_driver->name, "ANN");
+	ScoresMain scores;
+	ASSERT_EQ(scores.Setup(SCORES_PROGRAM_TARVO, 140, 5, 12003, SCORES_RANGE_YEAR, nullptr, 0, 60), 1);
+	const std::string synced = std::string(PrefFolderGetMainFolder()) + "/Synced";
+	ASSERT_EQ(mkdir(synced.c_str(), 0755), 0);
+	ASSERT_TRUE(g->settings->Save());
+	LastAlert() = RecordedAlert();
+	EngFileObeyOwnerModesForTests(1);
+	for (const SavedFile& file : EveryFile(scores))
+	{
+		const std::string path = file.path();
+		ASSERT_FALSE(path.empty());
+		const std::string old = std::string("an earlier complete save of the ") + file.kind;
+		{
+			SCOPED_TRACE(std::string(file.kind) + " as a link");
+			const std::string target = synced + path.substr(path.find_last_of('/'));
+			WriteWholeFile(target, old);
+			remove(path.c_str());
+			ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+			file.save();
+			EXPECT_TRUE(S_ISLNK(StatOf(path).st_mode));
+			EXPECT_EQ(EngFileFollowLinks(path.c_str()), target);
+			EXPECT_NE(ReadWholeFile(target), old);
+			EXPECT_GT(ReadWholeFile(target).size(), 0u);
+			EXPECT_FALSE(EngFileExists((target + ".tmp").c_str(), 0));
+			EXPECT_FALSE(EngFileExists((path + ".tmp").c_str(), 0));
+		}
+		{
+			SCOPED_TRACE(std::string(file.kind) + " with a private mode");
+			remove(path.c_str());
+			WriteWholeFile(path, old);
+			ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+			file.save();
+			EXPECT_NE(ReadWholeFile(path), old);
+			EXPECT_EQ(StatOf(path).st_mode & 07777, 0600u);
+		}
+		{
+			SCOPED_TRACE(std::string(file.kind) + " made read-only");
+			WriteWholeFile(path, old);
+			ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+			const ino_t inode = StatOf(path).st_ino;
+			DebugClearLog(0);
+			file.save();
+			EXPECT_EQ(ReadWholeFile(path), old);
+			EXPECT_EQ(StatOf(path).st_ino, inode);
+			EXPECT_EQ(StatOf(path).st_mode & 07777, 0444u);
+			EXPECT_TRUE(LogContains("Could not save <" + path + ">: the file may not be written"));
+		}
+		{
+			SCOPED_TRACE(std::string(file.kind) + " that cannot be read");
+			ASSERT_EQ(chmod(path.c_str(), 0), 0);
+			DebugClearLog(0);
+			file.load();
+			file.save();
+			EXPECT_EQ(ReadWholeFile(path), old);
+			EXPECT_EQ(StatOf(path).st_mode & 07777, 0u);
+			EXPECT_TRUE(LogContains("Could not read <" + path + ">: Permission denied"));
+			EXPECT_TRUE(LogContains("Could not save <" + path + ">: it could not be read"));
+			EXPECT_FALSE(EngFileExists((path + ".tmp").c_str(), 0));
+		}
+		ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+		EngFileForgetLeftAloneFilesForTests();
+	}
+	EngFileObeyOwnerModesForTests(0);
+
+	// In the menus: first that a file was left alone, then that saves failed.
+	EXPECT_EQ(LastAlert().count, 0);
+	Frame();
+	EXPECT_EQ(PopupText(), GAME_READ_ALERT_TEXT);
+	Key(ENG_KEY_RETURN);
+	Frame();
+	EXPECT_EQ(PopupText(), GAME_SAVE_ALERT_TEXT);
+	Key(ENG_KEY_RETURN);
+	Frame();
+	EXPECT_FALSE(g->mwin->PopupIsOn());
+	for (const SavedFile& file : EveryFile(scores)) file.save();
 	scores.DeleteScoresFile();
 }
 

@@ -1,0 +1,168 @@
+// Whole sessions of the real game, from its start to its exit, on a data folder a player has set
+// up: a file the game cannot read and one made read-only keep their bytes and mode, a link into a
+// synced folder stays a link whose target is saved, a private file stays private, and what a
+// crash left of a save is gone after a start. The tests run as root, who may read and write
+// anything, so the file layer obeys the owner's bits as for an ordinary user.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileTarget.h"
+#include "Engine/ALL/EngFileUnreadable.h"
+#include "Engine/LNX/EngAlert_LNX.h"
+#include "Multi_Engine/Misc/PrefFolder.h"
+#include "ALL/Source/Main/GameSaveAlert.h"
+#include "ALL/Source/Main/SettingsClass.h"
+#include "tests/ALL/Source/Main/GameTestSplash.h"
+#include "tests/ALL/Source/Main/GameWindowDriving.h"
+#include "tests/Engine/ALL/FoundationTestSupport.h"
+
+namespace
+{
+struct stat StatOf(const std::string& path)
+{
+	struct stat info;
+	memset(&info, 0, sizeof(info));
+	EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+	return info;
+}
+
+mode_t ModeOf(const std::string& path) { return StatOf(path).st_mode & 07777; }
+
+class GamePlayerFilesTest : public ::testing::Test, protected GameWindowDriving
+{
+protected:
+	void SetUp() override
+	{
+		data_home = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+		folder = GameTestPrepareDataFolder("files");
+		ASSERT_FALSE(folder.empty());
+		EngMisc_SetNativeAlertHandler_LNX(RecordAlert);
+		LastAlert() = RecordedAlert();
+		EngFileForgetLeftAloneFilesForTests();
+		EngFileObeyOwnerModesForTests(1);
+		DebugClearLog(0);
+	}
+	void TearDown() override
+	{
+		if (program) Leave();
+		EngFileObeyOwnerModesForTests(0);
+		EngFileForgetLeftAloneFilesForTests();
+		std::error_code ignored;
+		std::filesystem::remove_all(folder, ignored);
+		setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+	}
+
+	// The game started on the data folder as it is, past its title pictures to the menus.
+	void Start()
+	{
+		program = new Program();
+		main_program = program;
+		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
+		ASSERT_TRUE(GamePassSplash(program));
+		Frame();
+	}
+	// The game leaves as its window closes: the exit saves run.
+	void Leave()
+	{
+		GLTestWindow::Close();
+		main_program = nullptr;
+		delete program;
+		program = nullptr;
+	}
+
+	static std::string Data(const std::string& name) { return std::string(PrefFolderGetMainFolder()) + "/" + name; }
+
+	std::string data_home, folder;
+	const std::string players_bytes = std::string("times the player wants back ") + std::string(300, 't');
+};
+
+TEST_F(GamePlayerFilesTest, ASettingsFileTheGameCannotReadKeepsItsBytesAndMode)
+{
+	const std::string settings = Data("Settings.dat");
+	WriteWholeFile(settings, players_bytes);
+	ASSERT_EQ(chmod(settings.c_str(), 0), 0);
+	Start();
+	EXPECT_TRUE(LogContains("Could not read <" + settings + ">: Permission denied"));
+	// The player hears of it in the menus, once.
+	EXPECT_EQ(PopupText(), GAME_READ_ALERT_TEXT);
+	Key(ENG_KEY_RETURN);
+	Frame();
+	EXPECT_FALSE(game()->mwin->PopupIsOn());
+	Leave();
+	EXPECT_EQ(ReadWholeFile(settings), players_bytes);
+	EXPECT_EQ(ModeOf(settings), 0u);
+	EXPECT_FALSE(EngFileExists((settings + ".tmp").c_str(), 0));
+	EXPECT_TRUE(LogContains("Could not save <" + settings + ">: it could not be read"));
+	EXPECT_EQ(LastAlert().count, 0);
+}
+
+TEST_F(GamePlayerFilesTest, AReadOnlySettingsFileKeepsItsInodeAndMode)
+{
+	const std::string settings = Data("Settings.dat");
+	WriteWholeFile(settings, players_bytes);
+	ASSERT_EQ(chmod(settings.c_str(), 0444), 0);
+	const ino_t inode = StatOf(settings).st_ino;
+	Start();
+	Leave();
+	EXPECT_EQ(ReadWholeFile(settings), players_bytes);
+	EXPECT_EQ(StatOf(settings).st_ino, inode);
+	EXPECT_EQ(ModeOf(settings), 0444u);
+	EXPECT_TRUE(LogContains("Could not save <" + settings + ">: the file may not be written"));
+	// The game was on its way out: the native alert told the player.
+	EXPECT_EQ(LastAlert().count, 1);
+	EXPECT_EQ(LastAlert().title, "Problem Saving File");
+}
+
+TEST_F(GamePlayerFilesTest, ALinkedSettingsFileStaysALinkAndItsTargetIsSaved)
+{
+	const std::string synced = folder + "/Synced";
+	ASSERT_EQ(mkdir(synced.c_str(), 0755), 0);
+	const std::string target = synced + "/Settings.dat", settings = Data("Settings.dat");
+	WriteWholeFile(target, players_bytes);
+	ASSERT_EQ(symlink(target.c_str(), settings.c_str()), 0);
+	Start();
+	Leave();
+	EXPECT_TRUE(S_ISLNK(StatOf(settings).st_mode));
+	EXPECT_EQ(EngFileFollowLinks(settings.c_str()), target);
+	EXPECT_EQ(ReadWholeFile(target).size(), (size_t)SETTINGS_FILE_SIZE);
+	EXPECT_FALSE(EngFileExists((target + ".tmp").c_str(), 0));
+	EXPECT_FALSE(EngFileExists((settings + ".tmp").c_str(), 0));
+}
+
+TEST_F(GamePlayerFilesTest, APrivateDisplaySettingsFileIsSavedAndStaysPrivate)
+{
+	const std::string display = Data("Resolution.dat");
+	ASSERT_EQ(chmod(display.c_str(), 0600), 0);
+	const ino_t inode = StatOf(display).st_ino;
+	Start();
+	Leave();
+	EXPECT_NE(StatOf(display).st_ino, inode);
+	EXPECT_EQ(ModeOf(display), 0600u);
+}
+
+TEST_F(GamePlayerFilesTest, WhatACrashLeftOfASaveIsGoneAfterAStart)
+{
+	const std::string drivers = Data("Drivers"), ghosts = Data("Ghosts"), scores = Data("Scores");
+	for (const std::string& sub : {drivers, ghosts, scores}) ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+	const std::string leftovers[] = {drivers + "/PILOT.drv.tmp", drivers + "/PILOT_Controllers.csc.tmp",
+	                                 drivers + "/PILOT_Champ2.tch.tmp", ghosts + "/PILOT_G_0_0_1.gho.tmp",
+	                                 scores + "/Scores_1_2_A.sco.tmp", Data("Settings.dat.tmp"),
+	                                 Data("Resolution.dat.tmp")};
+	const std::string others[] = {drivers + "/notes.txt.tmp", Data("backup.tmp"), ghosts + "/PILOT.gho.tmp.old",
+	                              folder + "/Settings.dat.tmp"};
+	for (const std::string& file : leftovers) WriteWholeFile(file, "cut short");
+	for (const std::string& file : others) WriteWholeFile(file, "the player's");
+	Start();
+	for (const std::string& file : leftovers) EXPECT_FALSE(EngFileExists(file.c_str(), 0)) << file;
+	for (const std::string& file : others) EXPECT_EQ(ReadWholeFile(file), "the player's") << file;
+	EXPECT_TRUE(LogContains("Removed <" + drivers + "/PILOT.drv.tmp>"));
+	Leave();
+}
+} // namespace

@@ -26,30 +26,9 @@ namespace
 {
 const uid_t nobody = 65534;
 
-std::set<std::string> Names(const std::string &folder)
-{
-	std::set<std::string> names;
-	DIR *dir = opendir(folder.c_str());
-	if (!dir)
-		return names;
-	while (dirent *entry = readdir(dir))
-		if (entry->d_name[0] != '.')
-			names.insert(entry->d_name);
-	closedir(dir);
-	return names;
-}
-
-struct stat StatOf(const std::string &path)
-{
-	struct stat info;
-	memset(&info, 0, sizeof(info));
-	EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
-	return info;
-}
-
 mode_t ModeOf(const std::string &path)
 {
-	return StatOf(path).st_mode & 07777;
+	return LinkStatOf(path).st_mode & 07777;
 }
 
 std::string LinkText(const std::string &path)
@@ -110,12 +89,12 @@ TEST_F(FileSaveTargetTest, ALinkStaysALinkAndTheFileItLeadsToIsSaved)
 		remove(path.c_str());
 		ASSERT_EQ(symlink(c.link_text.c_str(), path.c_str()), 0);
 		ASSERT_EQ(Save(path), 1);
-		EXPECT_TRUE(S_ISLNK(StatOf(path).st_mode));
+		EXPECT_TRUE(S_ISLNK(LinkStatOf(path).st_mode));
 		EXPECT_EQ(LinkText(path), c.link_text);
 		EXPECT_EQ(ReadWholeFile(c.target), new_content);
 		// No temporary file is left beside the link or beside the target.
-		EXPECT_EQ(Names(folder), (std::set<std::string>{"Saved.dat", "Synced"}));
-		for (const std::string &name : Names(folder + "/Synced"))
+		EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"Saved.dat", "Synced"}));
+		for (const std::string &name : FolderNames(folder + "/Synced"))
 			EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 	}
 
@@ -136,10 +115,10 @@ TEST_F(FileSaveTargetTest, AFileSavedAnewKeepsItsModeAndANewOneTakesTheUmask)
 		SCOPED_TRACE("mode " + std::to_string(mode));
 		WriteWholeFile(path, old_content);
 		ASSERT_EQ(chmod(path.c_str(), mode), 0);
-		ino_t old_inode = StatOf(path).st_ino;
+		ino_t old_inode = LinkStatOf(path).st_ino;
 		ASSERT_EQ(Save(path), 1);
 		EXPECT_EQ(ReadWholeFile(path), new_content);
-		EXPECT_NE(StatOf(path).st_ino, old_inode);
+		EXPECT_NE(LinkStatOf(path).st_ino, old_inode);
 		EXPECT_EQ(ModeOf(path), mode);
 	}
 
@@ -155,7 +134,7 @@ TEST_F(FileSaveTargetTest, AFileSavedAnewKeepsItsModeAndANewOneTakesTheUmask)
 		umask(before);
 		ASSERT_EQ(saved, 1);
 		EXPECT_EQ(ModeOf(path), 0666 & ~mask);
-		EXPECT_EQ(Names(folder), std::set<std::string>{"Saved.dat"});
+		EXPECT_EQ(FolderNames(folder), std::set<std::string>{"Saved.dat"});
 	}
 }
 
@@ -178,7 +157,7 @@ TEST_F(FileSaveTargetTest, AnOrdinaryUserNeverReplacesAFileTheModesForbid)
 		for (const std::string &file : {own, read_only, unreadable, private_file})
 			ASSERT_EQ(chown(file.c_str(), nobody, nobody), 0);
 	}
-	const ino_t read_only_inode = StatOf(read_only).st_ino, unreadable_inode = StatOf(unreadable).st_ino;
+	const ino_t read_only_inode = LinkStatOf(read_only).st_ino, unreadable_inode = LinkStatOf(unreadable).st_ino;
 
 	pid_t child = fork();
 	ASSERT_GE(child, 0);
@@ -202,14 +181,14 @@ TEST_F(FileSaveTargetTest, AnOrdinaryUserNeverReplacesAFileTheModesForbid)
 	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child stopped at step " << WEXITSTATUS(status);
 
 	EXPECT_EQ(ReadWholeFile(read_only), old_content);
-	EXPECT_EQ(StatOf(read_only).st_ino, read_only_inode);
+	EXPECT_EQ(LinkStatOf(read_only).st_ino, read_only_inode);
 	EXPECT_EQ(ModeOf(read_only), 0444u);
 	EXPECT_EQ(ReadWholeFile(unreadable), old_content);
-	EXPECT_EQ(StatOf(unreadable).st_ino, unreadable_inode);
+	EXPECT_EQ(LinkStatOf(unreadable).st_ino, unreadable_inode);
 	EXPECT_EQ(ModeOf(unreadable), 0u);
 	EXPECT_EQ(ReadWholeFile(private_file), new_content);
 	EXPECT_EQ(ModeOf(private_file), 0600u);
-	EXPECT_EQ(Names(own), (std::set<std::string>{"ReadOnly.dat", "Unreadable.dat", "Private.dat"}));
+	EXPECT_EQ(FolderNames(own), (std::set<std::string>{"ReadOnly.dat", "Unreadable.dat", "Private.dat"}));
 	std::error_code ignored;
 	std::filesystem::remove_all(own, ignored);
 }
@@ -219,14 +198,14 @@ TEST_F(FileSaveTargetTest, AReadOnlyFileFailsAsOnAFullDiskAndIsKept)
 	EngFileObeyOwnerModesForTests(1);
 	WriteWholeFile(path, old_content);
 	ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-	ino_t inode = StatOf(path).st_ino;
+	ino_t inode = LinkStatOf(path).st_ino;
 	EngFileSaveFailure failure = ENG_FILE_SAVE_NOT_WRITTEN;
 	EXPECT_EQ(Save(path, &failure), 0);
 	EXPECT_EQ(failure, ENG_FILE_SAVE_NOT_CREATED);
 	EXPECT_EQ(ReadWholeFile(path), old_content);
-	EXPECT_EQ(StatOf(path).st_ino, inode);
+	EXPECT_EQ(LinkStatOf(path).st_ino, inode);
 	EXPECT_EQ(ModeOf(path), 0444u);
-	EXPECT_EQ(Names(folder), std::set<std::string>{"Saved.dat"});
+	EXPECT_EQ(FolderNames(folder), std::set<std::string>{"Saved.dat"});
 	EXPECT_TRUE(LogContains("Could not save <" + path + ">: the file may not be written"));
 	// The player hears of it as of any failed save.
 	EngFileSaveTellPlayerAbout(path.c_str());
@@ -274,7 +253,7 @@ TEST_F(FileSaveTargetTest, AFileThatCannotBeReadIsLeftAloneForTheRun)
 	EXPECT_EQ(ReadWholeFile(path), old_content);
 	EXPECT_EQ(ModeOf(path), 0u);
 	EXPECT_EQ(ModeOf(other), 0200u);
-	EXPECT_TRUE(S_ISLNK(StatOf(link).st_mode));
+	EXPECT_TRUE(S_ISLNK(LinkStatOf(link).st_mode));
 	EXPECT_TRUE(LogContains("Could not save <" + path + ">: it could not be read"));
 
 	// The others save as ever.
@@ -294,7 +273,7 @@ TEST_F(FileSaveTargetTest, OnlyTheLeftoversOfTheGivenFilesAreRemoved)
 	ASSERT_EQ(symlink("Settings.dat", (folder + "/LINK.drv.tmp").c_str()), 0);
 
 	EXPECT_EQ(EngFileSaveRemoveLeftovers(folder.c_str(), patterns, 3), 3);
-	EXPECT_EQ(Names(folder), (std::set<std::string>{"Settings.dat", "PILOT.drv", "notes.txt.tmp", "ANN_Champ9.tch.tmp",
+	EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"Settings.dat", "PILOT.drv", "notes.txt.tmp", "ANN_Champ9.tch.tmp",
 	                                                "PILOT.drv.tmp.bak", "Other.dat.tmp", "FOLDER.drv.tmp",
 	                                                "LINK.drv.tmp"}));
 	EXPECT_EQ(ReadWholeFile(folder + "/.drv.tmp"), "x");

@@ -16,19 +16,6 @@
 
 namespace
 {
-std::set<std::string> Names(const std::string &folder)
-{
-	std::set<std::string> names;
-	DIR *dir = opendir(folder.c_str());
-	if (!dir)
-		return names;
-	while (dirent *entry = readdir(dir))
-		if (entry->d_name[0] != '.')
-			names.insert(entry->d_name);
-	closedir(dir);
-	return names;
-}
-
 class FileSaveTest : public ::testing::Test
 {
 protected:
@@ -52,7 +39,7 @@ TEST_F(FileSaveTest, ASaveReplacesTheFileWholeAndLeavesNothingElse)
 	WriteWholeFile(path + ".tmp", "left by a crash");
 	ASSERT_EQ(EngFileSaveWhole(path.c_str(), new_content.data(), (EngUInt32)new_content.size()), 1);
 	EXPECT_EQ(ReadWholeFile(path), new_content);
-	EXPECT_EQ(Names(folder), std::set<std::string>{"Saved.dat"});
+	EXPECT_EQ(FolderNames(folder), std::set<std::string>{"Saved.dat"});
 
 	const EngFilePiece pieces[] = {{"ab", 2}, {nullptr, 0}, {"cde", 3}};
 	ASSERT_EQ(EngFileSaveWholePieces(path.c_str(), pieces, 3), 1);
@@ -80,7 +67,7 @@ TEST_F(FileSaveTest, AWriteThatFailsPartWayKeepsTheOldFileOrMakesNone)
 			{
 				EXPECT_EQ(ReadWholeFile(path), old_content);
 			}
-			EXPECT_EQ(Names(folder), had_old ? std::set<std::string>{"Saved.dat"} : std::set<std::string>{});
+			EXPECT_EQ(FolderNames(folder), had_old ? std::set<std::string>{"Saved.dat"} : std::set<std::string>{});
 			EXPECT_TRUE(LogContains("Could not save <" + path + ">"));
 		}
 }
@@ -92,7 +79,7 @@ TEST_F(FileSaveTest, AFailureInALaterPieceKeepsTheOldFile)
 	EngFileSaveSetWriteLimitForTests(10);
 	EXPECT_EQ(EngFileSaveWholePieces(path.c_str(), pieces, 2), 0);
 	EXPECT_EQ(ReadWholeFile(path), old_content);
-	EXPECT_EQ(Names(folder), std::set<std::string>{"Saved.dat"});
+	EXPECT_EQ(FolderNames(folder), std::set<std::string>{"Saved.dat"});
 }
 
 // The kernel itself refuses the bytes past a file-size limit, as a full disk would: the refusal
@@ -111,7 +98,7 @@ TEST_F(FileSaveTest, AShortWriteFromTheSystemKeepsTheOldFile)
 	signal(SIGXFSZ, previous_handler);
 	EXPECT_EQ(saved, 0);
 	EXPECT_EQ(ReadWholeFile(path), old_content.substr(0, 100));
-	EXPECT_EQ(Names(folder), std::set<std::string>{"Saved.dat"});
+	EXPECT_EQ(FolderNames(folder), std::set<std::string>{"Saved.dat"});
 	EXPECT_TRUE(LogContains("Could not save <" + path + ">"));
 }
 
@@ -123,8 +110,8 @@ TEST_F(FileSaveTest, AFileThatCannotBeMadeOrReplacedIsNotCreated)
 	EngFileSaveFailure failure = ENG_FILE_SAVE_NOT_WRITTEN;
 	EXPECT_EQ(EngFileSaveWhole(path.c_str(), "x", 1, &failure), 0);
 	EXPECT_EQ(failure, ENG_FILE_SAVE_NOT_CREATED);
-	EXPECT_EQ(Names(folder), std::set<std::string>{"Saved.dat"});
-	EXPECT_EQ(Names(path), std::set<std::string>{"inside"});
+	EXPECT_EQ(FolderNames(folder), std::set<std::string>{"Saved.dat"});
+	EXPECT_EQ(FolderNames(path), std::set<std::string>{"inside"});
 
 	std::string other = folder + "/Other.dat";
 	ASSERT_EQ(mkdir((other + ".tmp").c_str(), 0755), 0);

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <set>
 #include <string>
 
 #include "Engine/ALL/EngDebug.h"
@@ -69,6 +74,29 @@ inline void WriteWholeFile(const std::string &path, const std::string &bytes)
 	ASSERT_NE(file, nullptr) << path;
 	fwrite(bytes.data(), 1, bytes.size(), file);
 	fclose(file);
+}
+
+// The names in a folder, without those that start with a dot.
+inline std::set<std::string> FolderNames(const std::string &folder)
+{
+	std::set<std::string> names;
+	DIR *dir = opendir(folder.c_str());
+	if (!dir)
+		return names;
+	while (dirent *entry = readdir(dir))
+		if (entry->d_name[0] != '.')
+			names.insert(entry->d_name);
+	closedir(dir);
+	return names;
+}
+
+// What lstat says of path (a link itself, not its target); a path that is not there fails the test.
+inline struct stat LinkStatOf(const std::string &path)
+{
+	struct stat info;
+	memset(&info, 0, sizeof(info));
+	EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+	return info;
 }
 
 // The text of the newest list entry, or "" when the list is empty.

@@ -25,15 +25,8 @@
 
 namespace
 {
-struct stat StatOf(const std::string& path)
-{
-	struct stat info;
-	memset(&info, 0, sizeof(info));
-	EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
-	return info;
-}
 
-mode_t ModeOf(const std::string& path) { return StatOf(path).st_mode & 07777; }
+mode_t ModeOf(const std::string& path) { return LinkStatOf(path).st_mode & 07777; }
 
 class GamePlayerFilesTest : public ::testing::Test, protected GameWindowDriving
 {
@@ -108,11 +101,11 @@ TEST_F(GamePlayerFilesTest, AReadOnlySettingsFileKeepsItsInodeAndMode)
 	const std::string settings = Data("Settings.dat");
 	WriteWholeFile(settings, players_bytes);
 	ASSERT_EQ(chmod(settings.c_str(), 0444), 0);
-	const ino_t inode = StatOf(settings).st_ino;
+	const ino_t inode = LinkStatOf(settings).st_ino;
 	Start();
 	Leave();
 	EXPECT_EQ(ReadWholeFile(settings), players_bytes);
-	EXPECT_EQ(StatOf(settings).st_ino, inode);
+	EXPECT_EQ(LinkStatOf(settings).st_ino, inode);
 	EXPECT_EQ(ModeOf(settings), 0444u);
 	EXPECT_TRUE(LogContains("Could not save <" + settings + ">: the file may not be written"));
 	// The game was on its way out: the native alert told the player.
@@ -129,7 +122,7 @@ TEST_F(GamePlayerFilesTest, ALinkedSettingsFileStaysALinkAndItsTargetIsSaved)
 	ASSERT_EQ(symlink(target.c_str(), settings.c_str()), 0);
 	Start();
 	Leave();
-	EXPECT_TRUE(S_ISLNK(StatOf(settings).st_mode));
+	EXPECT_TRUE(S_ISLNK(LinkStatOf(settings).st_mode));
 	EXPECT_EQ(EngFileFollowLinks(settings.c_str()), target);
 	EXPECT_EQ(ReadWholeFile(target).size(), (size_t)SETTINGS_FILE_SIZE);
 	EXPECT_FALSE(EngFileExists((target + ".tmp").c_str(), 0));
@@ -140,10 +133,10 @@ TEST_F(GamePlayerFilesTest, APrivateDisplaySettingsFileIsSavedAndStaysPrivate)
 {
 	const std::string display = Data("Resolution.dat");
 	ASSERT_EQ(chmod(display.c_str(), 0600), 0);
-	const ino_t inode = StatOf(display).st_ino;
+	const ino_t inode = LinkStatOf(display).st_ino;
 	Start();
 	Leave();
-	EXPECT_NE(StatOf(display).st_ino, inode);
+	EXPECT_NE(LinkStatOf(display).st_ino, inode);
 	EXPECT_EQ(ModeOf(display), 0600u);
 }
 

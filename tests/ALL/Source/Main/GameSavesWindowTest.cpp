@@ -68,13 +68,6 @@ struct SavedFile
 	std::function<void()> load;
 };
 
-struct stat StatOf(const std::string& path)
-{
-	struct stat info;
-	memset(&info, 0, sizeof(info));
-	EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
-	return info;
-}
 
 class GameSavesWindowTest : public ::testing::Test, protected GameWindowDriving
 {
@@ -229,7 +222,7 @@ TEST_F(GameSavesWindowTest, EveryFileKeepsWhatThePlayerSetOnIt)
 			remove(path.c_str());
 			ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
 			file.save();
-			EXPECT_TRUE(S_ISLNK(StatOf(path).st_mode));
+			EXPECT_TRUE(S_ISLNK(LinkStatOf(path).st_mode));
 			EXPECT_EQ(EngFileFollowLinks(path.c_str()), target);
 			EXPECT_NE(ReadWholeFile(target), old);
 			EXPECT_GT(ReadWholeFile(target).size(), 0u);
@@ -243,18 +236,18 @@ TEST_F(GameSavesWindowTest, EveryFileKeepsWhatThePlayerSetOnIt)
 			ASSERT_EQ(chmod(path.c_str(), 0600), 0);
 			file.save();
 			EXPECT_NE(ReadWholeFile(path), old);
-			EXPECT_EQ(StatOf(path).st_mode & 07777, 0600u);
+			EXPECT_EQ(LinkStatOf(path).st_mode & 07777, 0600u);
 		}
 		{
 			SCOPED_TRACE(std::string(file.kind) + " made read-only");
 			WriteWholeFile(path, old);
 			ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-			const ino_t inode = StatOf(path).st_ino;
+			const ino_t inode = LinkStatOf(path).st_ino;
 			DebugClearLog(0);
 			file.save();
 			EXPECT_EQ(ReadWholeFile(path), old);
-			EXPECT_EQ(StatOf(path).st_ino, inode);
-			EXPECT_EQ(StatOf(path).st_mode & 07777, 0444u);
+			EXPECT_EQ(LinkStatOf(path).st_ino, inode);
+			EXPECT_EQ(LinkStatOf(path).st_mode & 07777, 0444u);
 			EXPECT_TRUE(LogContains("Could not save <" + path + ">: the file may not be written"));
 		}
 		{
@@ -264,7 +257,7 @@ TEST_F(GameSavesWindowTest, EveryFileKeepsWhatThePlayerSetOnIt)
 			file.load();
 			file.save();
 			EXPECT_EQ(ReadWholeFile(path), old);
-			EXPECT_EQ(StatOf(path).st_mode & 07777, 0u);
+			EXPECT_EQ(LinkStatOf(path).st_mode & 07777, 0u);
 			EXPECT_TRUE(LogContains("Could not read <" + path + ">: Permission denied"));
 			EXPECT_TRUE(LogContains("Could not save <" + path + ">: it could not be read"));
 			EXPECT_FALSE(EngFileExists((path + ".tmp").c_str(), 0));

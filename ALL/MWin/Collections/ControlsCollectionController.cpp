@@ -36,9 +36,10 @@ const TarvoLayoutControl controls_controls[] = {
 	CONTROLS_MAPPING("PauseGame", 313, 343),
 	{ "Reset", MWIN_BUTTON_TYPE_PUSH, "Main", "RESET", 551, 223, 84, 18, 1, 1, 1, 1, 0.7f, 0.9f,
 	  MWIN_TEXT_ALIGN_CENTRE },
-	// The capture's prompt, centred in the box it is drawn as.
-	{ "RedefinePopup", MWIN_BUTTON_TYPE_PUSH, "Back", "PRESS A CONTROL ON THE CONTROLLER", 87.99f, 390, 464.02f, 34, 0,
-	  1, 1, 1, 1, 1, MWIN_TEXT_ALIGN_CENTRE },
+	// The capture's prompt, centred in the popups' opaque body: the rows it lies over must not
+	// read through it.
+	{ "RedefinePopup", MWIN_BUTTON_TYPE_PUSH, "PopupBack", "PRESS A CONTROL ON THE CONTROLLER", 87.99f, 390, 464.02f,
+	  34, 0, 1, 1, 1, 1, 1, MWIN_TEXT_ALIGN_CENTRE },
 	{ "Back", MWIN_BUTTON_TYPE_PUSH, "Main", "BACK", 5, 433, 127, 27, 1, 1, 1, 0.7f, 0.9f, 1, MWIN_TEXT_ALIGN_CENTRE },
 	CONTROLS_NAME("MoveUpDownText", "UP / DOWN AXIS (MENUS):", 362.8f),
 	CONTROLS_MAPPING("UpDownAxis", 312.53f, 362.8f),

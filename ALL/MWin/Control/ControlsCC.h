@@ -25,6 +25,8 @@ public:
 
 	// Capturing the element of one action (0 to 7, the input part's action order).
 	void MappingCB(int action);
+	// The capture's prompt over the mappings, asking for the element type the action needs.
+	void ShowPrompt(int action);
 	void LeftRightAxisCB() { MappingCB(INPUT_ACTION_STEER_AXIS); }
 	void UpDownAxisCB() { MappingCB(INPUT_ACTION_UP_DOWN_AXIS); }
 	void LeftRightPOVCB() { MappingCB(INPUT_ACTION_STEER_POV); }

@@ -48,9 +48,7 @@ void ControlsCC::MappingCB(int action)
 	m_mwin->AllowInput(0);
 	Applied().devices[d].elements[action] = -1;
 	mapping_buttons[action]->SetText("");
-	RedefinePopup->SetOrigBoundingBox(100, 150, 540, 330);
-	MWinShowButton(RedefinePopup, 1);
-	RedefinePopup->SetTextPrintf("PRESS %s", ElementTypeName(RequiredElementType(action)));
+	ShowPrompt(action);
 	// The main loop waits meanwhile: the prompt is drawn here.
 	RenderFrames(4);
 	WaitForElement(d);
@@ -65,6 +63,13 @@ void ControlsCC::MappingCB(int action)
 	}
 	CheckCapturedElement(d, action);
 	SetButtonTexts();
+}
+
+void ControlsCC::ShowPrompt(int action)
+{
+	RedefinePopup->SetOrigBoundingBox(100, 150, 540, 330);
+	MWinShowButton(RedefinePopup, 1);
+	RedefinePopup->SetTextPrintf("PRESS %s", ElementTypeName(RequiredElementType(action)));
 }
 
 void ControlsCC::WaitForElement(int device)

@@ -82,11 +82,27 @@ static char UsersCCNameIsUsable(const char* name, size_t length)
 	return any_letter;
 }
 
+// Blanks before and after a name are dropped, so that "ANN " is ANN (and meets the driver ANN
+// already there) rather than a second driver shown alike; blanks inside it stay.
+static size_t UsersCCTrimName(char* name, size_t length)
+{
+	size_t start = 0;
+	while (start < length && name[start] == ' ') start++;
+	while (length > start && name[length - 1] == ' ') length--;
+	length -= start;
+	memmove(name, name + start, length);
+	name[length] = 0;
+	return length;
+}
+
 void UsersCC::NewAfterPopupCB(char result)
 {
+	if (result != 1) return;
 	size_t length = strnlen(name, sizeof(name));
+	if (length >= sizeof(name)) return;
+	length = UsersCCTrimName(name, length);
 	// Names that could not be a file of the drivers folder are dropped without a word.
-	if (result != 1 || length == 0 || length > USERS_CC_MAX_NAME || strchr(name, '/') || name[0] == '.') return;
+	if (length == 0 || length > USERS_CC_MAX_NAME || strchr(name, '/') || name[0] == '.') return;
 	if (!UsersCCNameIsUsable(name, length)) return;
 	for (size_t i = 0; i < length; i++)
 		if (name[i] >= 'a' && name[i] <= 'z') name[i] = (char)(name[i] - 'a' + 'A');

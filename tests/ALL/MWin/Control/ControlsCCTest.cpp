@@ -16,9 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/ALL/EngDevice.h"
 #include "Engine/ALL/EngInput.h"
 #include "Engine/ALL/EngMain.h"
 #include "Engine/LNX/EngWindow_LNX.h"
+#include "Engine/MWin/MWinID.h"
 #include "Engine/MWin/MWinPopupState.h"
 #include "Engine/MWin/MWinWindow.h"
 #include "ALL/MWin/Control/ControlsCC.h"
@@ -233,6 +235,60 @@ TEST_F(ControlsCCTest, NothingPressedInTimeLeavesTheActionUnmapped)
 	EXPECT_EQ(Mapping(0).elements[INPUT_ACTION_LEFT], -1);
 	EXPECT_FALSE(game()->mwin->PopupIsOn());
 	EXPECT_FALSE(c->RedefinePopup->IsShown());
+}
+
+// The capture's prompt lies over the mappings' rows ("LEFT / RIGHT AXIS:" and below): as every
+// popup's body it hides them, so that it shows only its own words. Its body, read back from the
+// frame, comes out the same over the rows as over the screen with the rows taken away.
+TEST_F(ControlsCCTest, TheRowsBehindTheCapturesPromptDoNotReadThroughIt)
+{
+	ControlsCC* c = Controls();
+	MoveTo(5, 475);   // the pointer off the rows: no row lit up under it
+	const std::vector<MWinButton*> behind = { c->MappingsTitle, c->MoveLeftRightText, c->LeftRightAxis,
+	                                          c->MovePovText,   c->LeftRightPOV,      c->MoveLeftText,
+	                                          c->MoveLeft,      c->MoveRightText,     c->MoveRight,
+	                                          c->LobKeyText,    c->AccelAxis,         c->FastKeyText,
+	                                          c->Accel,         c->PauseGameText,     c->PauseGame };
+	auto draw = [](bool rows, const std::vector<MWinButton*>& buttons) {
+		for (MWinButton* b : buttons) MWinShowButton(b, rows ? 1 : 0);
+		eng_main_device->SetClearColour(1.0f, 0.0f, 1.0f);
+		eng_main_device->ClearScreenBuffer();
+		eng_main_device->SetClearColour(0.0f, 0.0f, 0.0f);
+		game()->Render();
+		std::vector<unsigned char> rgba = GLTestWindow::ReadWholeBuffer();
+		eng_main_device->SwapBuffers();
+		return rgba;
+	};
+	// The prompt's inside, clear of its rounded rim, in window pixels; pixels of it that differ.
+	auto differing = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b,
+	                    const _Dimension* area) {
+		const int rim = 12;
+		int count = 0;
+		for (int y = (int)area->y + rim; y < (int)(area->y + area->h) - rim; y++)
+			for (int x = (int)area->x + rim; x < (int)(area->x + area->w) - rim; x++)
+			{
+				size_t at = ((size_t)(480 - 1 - y) * 640 + (size_t)x) * 4;
+				if (at + 2 >= a.size() || at + 2 >= b.size()) return -1;
+				if (a[at] != b[at] || a[at + 1] != b[at + 1] || a[at + 2] != b[at + 2]) count++;
+			}
+		return count;
+	};
+
+	c->ShowPrompt(INPUT_ACTION_LEFT);
+	EXPECT_STREQ(c->RedefinePopup->GetTextP(), "PRESS A BUTTON OR KEY");
+	std::vector<unsigned char> over_rows = draw(true, behind);
+	std::vector<unsigned char> over_nothing = draw(false, behind);
+	const _Dimension* area = c->RedefinePopup->GetActualArea();
+	ASSERT_GT(area->w, 300.0f);
+	ASSERT_GT(area->h, 120.0f);
+	EXPECT_EQ(differing(over_rows, over_nothing, area), 0) << "the rows read through the prompt";
+
+	// Without the prompt the rows are drawn there: the read-back would see them.
+	c->RedefinePopup->Hide();
+	std::vector<unsigned char> rows_bare = draw(true, behind);
+	std::vector<unsigned char> nothing_bare = draw(false, behind);
+	EXPECT_GT(differing(rows_bare, nothing_bare, area), 500);
+	for (MWinButton* b : behind) MWinShowButton(b, 1);
 }
 
 TEST_F(ControlsCCTest, BackWritesTheDriversControllerFile)

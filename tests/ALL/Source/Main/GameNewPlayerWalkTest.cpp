@@ -428,6 +428,46 @@ TEST_F(GameNewPlayerWalkTest, ADriverNameKeepsOnlyWhatTheFontDraws)
 	EXPECT_GT(LitPixelsAsDrawn(list), 0);
 }
 
+// Blanks typed before or after a name are dropped when it is taken, those inside it kept: "ann "
+// meets the driver ANN already there, where it made "ANN .drv", listed as a second ANN.
+TEST_F(GameNewPlayerWalkTest, BlanksAroundADriverNameAreDropped)
+{
+	ASSERT_TRUE(GamePassSplash(program));
+	NewDriver("ann");
+	Click(game()->screens->main_cc->Driver);
+	ASSERT_EQ(Screen(), "USER");
+	const std::vector<std::string> ann_files = { "ANN.drv", "ANN_Controllers.csc" };
+	ASSERT_EQ(FilesUnder(drivers), ann_files);
+	auto popup_title = [] {
+		MWinWindow* popup = game()->mwin->PopupIsOn() ? game()->mwin->PopupGetWindow() : nullptr;
+		return std::string(popup && popup->GetTitleText() ? popup->GetTitleText() : "");
+	};
+
+	Click(game()->screens->users_cc->New);
+	XKeys("type --delay 60 'ann '");
+	RunFor(0.5);
+	ASSERT_EQ(FieldText(), "ann ");
+	Key(ENG_KEY_RETURN);
+	EXPECT_EQ(Screen(), "USER");
+	EXPECT_EQ(popup_title(), "DRIVER ALREADY EXISTS");
+	EXPECT_EQ(FilesUnder(drivers), ann_files);
+	Key(ENG_KEY_RETURN);   // the message closes
+	ASSERT_FALSE(game()->mwin->PopupIsOn());
+
+	Click(game()->screens->users_cc->New);
+	Type("  Ann");
+	Key(ENG_KEY_RETURN);
+	EXPECT_EQ(popup_title(), "DRIVER ALREADY EXISTS");
+	EXPECT_EQ(FilesUnder(drivers), ann_files);
+	Key(ENG_KEY_RETURN);
+
+	NewDriver(" pi lot ");
+	EXPECT_STREQ(game()->current_driver->name, "PI LOT");
+	EXPECT_STREQ(game()->settings->file.last_driver, "PI LOT");
+	EXPECT_EQ(FilesUnder(drivers), std::vector<std::string>({ "ANN.drv", "ANN_Controllers.csc", "PI LOT.drv",
+	                                                           "PI LOT_Controllers.csc" }));
+}
+
 // A quick race and a championship race left with Escape once the opponents are home, the player
 // never over the start line: the results list all eight cars, the player last without a time.
 TEST_F(GameNewPlayerWalkTest, ThePlayerWhoNeverStartedIsListedInTheResults)

@@ -656,6 +656,31 @@ void DebugAssertAlt(char condition, const char *function, const ENG_CHAR *fmt, .
 	va_end(args);
 }
 
+// ---- Outside text ----
+
+DebugEscaped::DebugEscaped(const char *text, size_t max_length)
+{
+	static const char hex[] = "0123456789ABCDEF";
+	size_t out = 0;
+	for (size_t i = 0; text && i < max_length && text[i]; i++)
+	{
+		unsigned char c = (unsigned char)text[i];
+		char plain = c >= 0x20 && c <= 0x7E && c != '\\';
+		if (out + (plain ? 1 : 4) >= sizeof(m_text))
+			break;
+		if (plain)
+			m_text[out++] = (char)c;
+		else
+		{
+			m_text[out++] = '\\';
+			m_text[out++] = 'x';
+			m_text[out++] = hex[c >> 4];
+			m_text[out++] = hex[c & 15];
+		}
+	}
+	m_text[out] = 0;
+}
+
 // ---- Quick messages ----
 
 void DebugInfoQuick(const char *name, const ENG_CHAR *fmt, ...)

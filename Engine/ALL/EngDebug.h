@@ -130,6 +130,20 @@ void DebugAppendToExistingLogFile();
 void DebugResetLogFile(char unused);
 void DebugAddTimeToLogs(char add_time);
 
+// Outside text (a server's reply) as the log takes it: every byte outside printable ASCII
+// (0x20..0x7E), and the backslash, is written \xNN, so the log stays plain text and says which
+// bytes came. Reads at most max_length bytes, stopping at a 0 byte; a longer result is cut at a
+// whole escape where a log line would cut it anyway. Use: DebugEscaped(reply).Get().
+class DebugEscaped
+{
+public:
+	explicit DebugEscaped(const char *text, size_t max_length = (size_t)-1);
+	const char *Get() const { return m_text; }
+
+private:
+	char m_text[DEBUG_MSG_TEXT_SIZE];
+};
+
 // Names and strings. The short name is a new buffer (freed with free()) or the input itself.
 char *DebugGetShortFuncName(const char *function);
 const char *DebugGetStringFromErrorNumber(_DebugStandardErrorNumber number);

@@ -31,9 +31,21 @@ static int ei_key_count = 0;
 static EngInt8 ei_key_state[256];
 static EngInt8 ei_key_delivered[256];
 static char ei_key_resync = 0;
+// The events dropped by the current overflow: one burst of drops is logged once, with its count,
+// when it ends (the queue is read or thrown away).
+static int ei_key_dropped = 0;
+
+static void EngInputReportKeyDrops()
+{
+  if (ei_key_dropped == 0)
+    return;
+  DebugErrorAlt(ENG_FUNC, "Buffer overflow: %d key event%s dropped", ei_key_dropped, ei_key_dropped == 1 ? "" : "s");
+  ei_key_dropped = 0;
+}
 
 static void EngInputClearKeyQueue()
 {
+  EngInputReportKeyDrops();
   ei_key_count = 0;
   EngZeroMemory(ei_key_state, sizeof(ei_key_state));
   EngZeroMemory(ei_key_delivered, sizeof(ei_key_delivered));
@@ -365,7 +377,7 @@ void EngInputKeyboardInputCB(EngInt32 code, char pressed)
     ei_key_state[code] = pressed ? 1 : 0;
   if (ei_key_count >= ENG_INPUT_MAX_KEY_EVENTS)
   {
-    DebugErrorAlt(ENG_FUNC, "Buffer overflow");
+    ei_key_dropped++;
     if (known)
       ei_key_resync = 1;
     return;
@@ -400,6 +412,7 @@ static char EngInputPollKeyboard(int dev)
     DebugErrorAlt(ENG_FUNC, "Keyboard device not acquired");
     return 0;
   }
+  EngInputReportKeyDrops();
   _EngInputKeyEvent event;
   if (ei_key_count > 0)
   {
@@ -453,6 +466,7 @@ char EngInputUnacquireDevice(int dev)
   device.acquired = 0;
   if (device.type == ENG_INPUT_DEVICE_KEYBOARD)
   {
+    EngInputReportKeyDrops();
     if (!eng_main_window)
       DebugErrorAlt(ENG_FUNC, "No main window");
     else

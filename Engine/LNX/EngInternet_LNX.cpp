@@ -106,7 +106,7 @@ char EngInternetConnectAndReadURL_LNX(const char *url, char *buffer, EngUInt32 s
 			break;
 		if (step < 0)
 		{
-			DebugErrorAlt(ENG_FUNC, "Download error: %s", reason.c_str());
+			DebugErrorAlt(ENG_FUNC, "Download error: %s", DebugEscaped(reason.c_str()).Get());
 			SetErrorText(error_text, error_prefix, "Download Problem");
 			result = -1;
 			break;
@@ -194,9 +194,9 @@ EngInternetThreadReadResult EngInternetThread_LNX::ReadFromOpenStream(char *buff
 		if (result == ENG_INTERNET_READ_ERROR)
 		{
 			if (!m_got_data)
-				DebugNoteAlt(2, ENG_FUNC, "EITM > Could not read any data. (%s)", reason.c_str());
+				DebugNoteAlt(2, ENG_FUNC, "EITM > Could not read any data. (%s)", DebugEscaped(reason.c_str()).Get());
 			else
-				DebugErrorAlt(ENG_FUNC, "Read error: %s", reason.c_str());
+				DebugErrorAlt(ENG_FUNC, "Read error: %s", DebugEscaped(reason.c_str()).Get());
 		}
 		else if (*bytes_read > 0 || result == ENG_INTERNET_READ_DONE)
 			m_got_data = 1;

@@ -560,7 +560,7 @@ size_t CurlInterface::UploadWriteDataFunctionCB(char *data, size_t size, size_t 
 	if (reply.compare(0, 2, "Y ") == 0)
 		m_uploaded = (EngUInt32)strtoul(reply.c_str() + 2, NULL, 10);
 	else
-		DebugErrorAlt(ENG_FUNC, "Problem: [%s].", reply.c_str());
+		DebugErrorAlt(ENG_FUNC, "Problem: [%s].", DebugEscaped(reply.c_str()).Get());
 	return total;
 }
 

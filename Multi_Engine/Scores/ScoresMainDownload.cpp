@@ -187,7 +187,7 @@ int ScoresMain::HandleReply(const char *reply, EngUInt32 length, EngInternetThre
 	}
 	if (reply[0] == ' ' && reply[1] == 'X' && reply[2] == ' ')
 	{
-		DebugErrorAlt(ENG_FUNC, "Error received: <%s>", reply);
+		DebugErrorAlt(ENG_FUNC, "Error received: <%s>", DebugEscaped(reply, length).Get());
 		*read_result = SCORES_READ_SERVER_ERROR;
 		return -1;
 	}
@@ -195,7 +195,7 @@ int ScoresMain::HandleReply(const char *reply, EngUInt32 length, EngInternetThre
 	{
 		if (message)
 			EngSafeStrcpy(message, reply + 3, SCORES_MESSAGE_SIZE);
-		DebugInfoAlt(ENG_FUNC, "Main scores message received: <%s>", reply + 3);
+		DebugInfoAlt(ENG_FUNC, "Main scores message received: <%s>", DebugEscaped(reply + 3, length - 3).Get());
 		*read_result = ENG_INTERNET_READ_DONE;
 		return -1;
 	}
@@ -208,7 +208,8 @@ int ScoresMain::HandleReply(const char *reply, EngUInt32 length, EngInternetThre
 			*read_result = SCORES_READ_OUT_OF_DATE;
 			return -1;
 		}
-		DebugErrorAlt(ENG_FUNC, "Version problem: <%.64s>  <%d,%d> <%d> <%d>", reply, a, (int)m_game_version, b, c);
+		DebugErrorAlt(ENG_FUNC, "Version problem: <%s>  <%d,%d> <%d> <%d>",
+		              DebugEscaped(reply, length < 64 ? length : 64).Get(), a, (int)m_game_version, b, c);
 		*read_result = SCORES_READ_SERVER_ERROR;
 		return -1;
 	}
@@ -223,7 +224,7 @@ int ScoresMain::HandleReply(const char *reply, EngUInt32 length, EngInternetThre
 		*read_result = ENG_INTERNET_READ_DONE;
 		return 1;
 	}
-	DebugErrorAlt(ENG_FUNC, "Invalid data received: <%.64s>", reply);
+	DebugErrorAlt(ENG_FUNC, "Invalid data received: <%s>", DebugEscaped(reply, length < 64 ? length : 64).Get());
 	*read_result = SCORES_READ_SERVER_ERROR;
 	return -1;
 }

@@ -78,8 +78,8 @@ int ScoresMainParseListLine(const char *line, _ScoresScore *score)
 	}
 	if (count < SCORES_LINE_FIELDS)
 	{
-		DebugErrorAlt(ENG_FUNC, "Invalid line received: <%.*s>", (int)(line_end - line > 200 ? 200 : line_end - line),
-		              line);
+		DebugErrorAlt(ENG_FUNC, "Invalid line received: <%s>",
+		              DebugEscaped(line, (size_t)(line_end - line > 200 ? 200 : line_end - line)).Get());
 		return -1;
 	}
 

@@ -78,7 +78,7 @@ static _ScoresSubmitResult ReadVersionReply(const char *reply, EngUInt16 game_ve
 	unsigned a = 0, b = 0;
 	if (sscanf(reply + 2, " %u %u", &a, &b) != 2)
 	{
-		DebugErrorAlt(ENG_FUNC, "CE: Unknown [%s].", reply);
+		DebugErrorAlt(ENG_FUNC, "CE: Unknown [%s].", DebugEscaped(reply).Get());
 		popups.Sorry("Unknown problem while submitting.");
 		return SCORES_SUBMIT_ERROR;
 	}
@@ -123,11 +123,11 @@ static _ScoresSubmitResult ReadReply(const char *reply, EngUInt16 game_version, 
 	case 'V':
 		return ReadVersionReply(reply, game_version, popups);
 	case 'X':
-		DebugErrorAlt(ENG_FUNC, "CE: %s", reply[2] ? reply + 3 : "");
+		DebugErrorAlt(ENG_FUNC, "CE: %s", DebugEscaped(reply[2] ? reply + 3 : "").Get());
 		popups.Sorry("There was a problem submitting your score.");
 		return SCORES_SUBMIT_ERROR;
 	default:
-		DebugErrorAlt(ENG_FUNC, "CE: Unknown [%s].", reply);
+		DebugErrorAlt(ENG_FUNC, "CE: Unknown [%s].", DebugEscaped(reply).Get());
 		popups.Sorry("Unknown problem while submitting.");
 		return SCORES_SUBMIT_ERROR;
 	}
@@ -158,7 +158,7 @@ static int Post(const char *packed, char *reply, size_t reply_size, const Popups
 	reply[kept] = 0;
 	if (!ok || !data)
 	{
-		DebugErrorAlt(ENG_FUNC, "Problem submitting [%s].", data ? reply : "(no data)");
+		DebugErrorAlt(ENG_FUNC, "Problem submitting [%s].", data ? DebugEscaped(reply).Get() : "(no data)");
 	}
 	if (!ok || !data || length < SCORES_SUBMIT_MIN_REPLY || length > SCORES_SUBMIT_MAX_REPLY)
 	{

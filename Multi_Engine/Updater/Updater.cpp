@@ -244,7 +244,7 @@ static void UpdaterParseDownloadTag()
 	size_t rest = strlen(tag);
 	if (rest >= UPDATER_LINK_MAX)
 	{
-		DebugErrorAlt(ENG_FUNC, "Link too long <%.256s...>", tag);
+		DebugErrorAlt(ENG_FUNC, "Link too long <%s...>", DebugEscaped(tag, 256).Get());
 		tag[UPDATER_LINK_MAX] = 0;
 		return;
 	}
@@ -272,7 +272,7 @@ char UpdaterReadURL(char *url, char raw)
 	}
 	if (url && strncasecmp(url, "https://", 8) != 0)
 	{
-		DebugErrorAlt(ENG_FUNC, "Not an https address <%s>", url);
+		DebugErrorAlt(ENG_FUNC, "Not an https address <%s>", DebugEscaped(url).Get());
 		EngSafeStrcpy(updater_error_text, "Could not read result from the URL", sizeof(updater_error_text));
 		return 0;
 	}
@@ -293,7 +293,7 @@ char UpdaterTakeReply()
 {
 	if (!updater_reply[0] || (updater_reply[0] == ' ' && updater_reply[1] == 'X'))
 	{
-		DebugErrorAlt(ENG_FUNC, "Got result <%s>", updater_reply);
+		DebugErrorAlt(ENG_FUNC, "Got result <%s>", DebugEscaped(updater_reply).Get());
 		EngSafeStrcpy(updater_error_text, "Error returned from the URL", sizeof(updater_error_text));
 		return 0;
 	}

@@ -186,7 +186,7 @@ char UpdaterStartDownload(const char *link)
 	if (!name || !name[0])
 	{
 		EngFileDeleteIfExists(part_path, 0);
-		DebugErrorAlt(ENG_FUNC, "Internal Error 1 <%s>", updater_link);
+		DebugErrorAlt(ENG_FUNC, "Internal Error 1 <%s>", DebugEscaped(updater_link).Get());
 		return UpdaterDownloadEnds(set_up_here, 0, NULL);
 	}
 	char desktop[PREF_FOLDER_PATH_SIZE];
@@ -205,7 +205,7 @@ char UpdaterStartDownload(const char *link)
 	{
 		EngFileDeleteIfExists(part_path, 0);
 		DebugErrorAlt(ENG_FUNC, "There was a problem moving the file to the folder <%s> ( <%s> -> <%s> )", desktop,
-		              part_path, updater_reply);
+		              part_path, DebugEscaped(updater_reply).Get());
 		return UpdaterDownloadEnds(set_up_here, 0, NULL);
 	}
 

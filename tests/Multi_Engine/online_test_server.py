@@ -12,7 +12,7 @@ With "--tls CERT KEY" it speaks https, and the links it hands out are https ones
   /redirect, /redirect-ftp  302 to /hello, or to an ftp:// address
   POST /post                the posted body, behind "posted:"
   POST /upload              "Y <bytes received>" for a text/xml body; /upload-short "Y 1";
-                            /upload-refused "N full"
+                            /upload-refused "N full"; /upload-garbled the garbled reply below
   <mode>/cgi-bin/common/updater/CheckVersionV2.cgi?...   the version check; <mode> picks the reply:
       /current   up to date          /outdated     out of date with a link to /files/TarvoTarvo-1.6.tar.gz
       /nolink    out of date, no link /ftplink     out of date with an ftp:// link
@@ -20,6 +20,7 @@ With "--tls CERT KEY" it speaks https, and the links it hands out are https ones
       /slowfile  a link to /slowfiles/Slow.bin     /error     " X" error reply
       /longlink  a tag of 256 characters or more    /shortlink a tag of fewer than 11
       /echo      the query text
+      /garbled   an " X" error reply with control bytes, high bytes and a backslash
       /httplink  out of date with a plain http:// link
       /httpcheck a 302 to the same check over plain http://
   /files/NAME               "update of NAME"
@@ -34,6 +35,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from stand_in_server import QuietHandler, serve, tls_files  # noqa: E402
 
 CHECK = "/cgi-bin/common/updater/CheckVersionV2.cgi"
+# A reply no log should take as it is: an escape sequence, a bell, a line feed, high bytes.
+GARBLED = b" X bad\x1b[2J\x07\nnext\xff\xc3\xa9 back\\slash"
 
 
 class Handler(QuietHandler):
@@ -81,6 +84,8 @@ class Handler(QuietHandler):
             self.reply(out + b"#DL:<ab>")
         elif mode == "/error":
             self.reply(b" X something went wrong")
+        elif mode == "/garbled":
+            self.reply(GARBLED)
         elif mode == "/echo":
             self.reply(query.encode())
         elif mode == "/httplink":
@@ -141,6 +146,8 @@ class Handler(QuietHandler):
                 self.reply(b"Y 1")
             elif path == "/upload-refused":
                 self.reply(b"N full")
+            elif path == "/upload-garbled":
+                self.reply(GARBLED)
             else:
                 self.reply(b"Not here", status=404)
         except (BrokenPipeError, ConnectionResetError):

@@ -49,17 +49,49 @@ void SetupErrorManager(JpegErrorManager* err, const char* function)
     err->function = function;
 }
 
+// A progressive file may hold any number of scans, each one a pass over the whole picture, so a
+// small file of many empty scans takes minutes to decode. As djpeg does with -maxscans, a file is
+// refused once it starts a scan past this bound: the game's pictures, baseline or progressive as
+// an encoder makes them (about ten scans), pass it by far.
+const int kMaxScans = 100;
+
+struct JpegScanLimit
+{
+    jpeg_progress_mgr pub;
+    JpegErrorManager* err;
+    const char* name;
+};
+
+// Called by the library as it reads and decodes: refuses the file by the error manager's jump.
+void JpegCountScans(j_common_ptr cinfo)
+{
+    if (!cinfo->is_decompressor)
+        return;
+    JpegScanLimit* limit = reinterpret_cast<JpegScanLimit*>(cinfo->progress);
+    int scans = reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number;
+    if (scans <= kMaxScans)
+        return;
+    DebugErrorAlt(limit->err->function, "JPEG of more than %d scans refused <%s>", kMaxScans,
+                  limit->name ? limit->name : "(none)");
+    longjmp(limit->err->jump, 1);
+}
+
 // Decodes a whole file. With alpha the output has 4 bytes a pixel (colour files only).
 unsigned char* ReadFile(const char* function, const char* name, char withAlpha, char alphaType, unsigned int* width,
                         unsigned int* height)
 {
     jpeg_decompress_struct cinfo;
     JpegErrorManager err;
+    JpegScanLimit limit;
     FILE* volatile file = nullptr;
     unsigned char* volatile buffer = nullptr;
 
     SetupErrorManager(&err, function);
     cinfo.err = &err.pub;
+    memset(&limit, 0, sizeof(limit));
+    limit.pub.progress_monitor = JpegCountScans;
+    limit.err = &err;
+    limit.name = name;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         if (file)
@@ -69,6 +101,7 @@ unsigned char* ReadFile(const char* function, const char* name, char withAlpha, 
         return nullptr;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = &limit.pub;
     file = name ? fopen(name, "rb") : nullptr;
     if (!file) {
         DebugErrorAlt(function, "Cannot open file %s", name ? name : "(none)");

@@ -225,6 +225,39 @@ TEST_F(DebugLogTest, LongLinesAreCutAtTheStatedLengths)
 	EXPECT_EQ(err, "( f )    " + std::string(511, 'c') + "\n");
 }
 
+// Outside text goes to the log with every byte outside printable ASCII, and the backslash,
+// written \xNN: the log file stays text, one line a message, and says which bytes came.
+TEST_F(DebugLogTest, OutsideTextIsLoggedWithItsOddBytesEscaped)
+{
+	EXPECT_STREQ(DebugEscaped("Plain text, ~all {printable} 0-9!").Get(), "Plain text, ~all {printable} 0-9!");
+	EXPECT_STREQ(DebugEscaped("a\x1b[2J\x07\r\nb\x7f\x80\xff\xc3\xa9 c\\d\t").Get(),
+	             "a\\x1B[2J\\x07\\x0D\\x0Ab\\x7F\\x80\\xFF\\xC3\\xA9 c\\x5Cd\\x09");
+	std::string low, high;
+	for (int c = 1; c < 128; c++)
+		low += (char)c;
+	for (int c = 128; c < 256; c++)
+		high += (char)c;
+	std::string escaped = DebugEscaped(low.c_str()).Get();
+	EXPECT_EQ(escaped.size(), 94u + 33u * 4u); // the printable ones but the backslash are kept
+	for (char c : escaped + DebugEscaped(high.c_str()).Get())
+		EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << (int)(unsigned char)c;
+	EXPECT_EQ(strlen(DebugEscaped(high.c_str()).Get()), 128u * 4u);
+	// Up to a 0 byte or the length given, whichever comes first; no text is an empty one.
+	EXPECT_STREQ(DebugEscaped("abc\0def").Get(), "abc");
+	EXPECT_STREQ(DebugEscaped("ab\x01" "def", 3).Get(), "ab\\x01");
+	EXPECT_STREQ(DebugEscaped("abc", 0).Get(), "");
+	EXPECT_STREQ(DebugEscaped(nullptr).Get(), "");
+	// A long text is cut at a whole escape.
+	std::string bytes(1000, '\xff');
+	escaped = DebugEscaped(bytes.c_str()).Get();
+	EXPECT_EQ(escaped.size() % 4, 0u);
+	EXPECT_GE(escaped.size(), 500u);
+	EXPECT_LT(escaped.size(), (size_t)DEBUG_MSG_TEXT_SIZE);
+
+	DebugErrorAlt("void f()", "Got <%s>", DebugEscaped("one\ntwo\xff").Get());
+	EXPECT_NE(ReadWholeFile(log_path).find("Got <one\\x0Atwo\\xFF>\n"), std::string::npos);
+}
+
 TEST_F(DebugLogTest, ShortFunctionNames)
 {
 	struct Case

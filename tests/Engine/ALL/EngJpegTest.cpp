@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+
 #include <string>
 #include <vector>
 
@@ -274,4 +278,89 @@ TEST_F(EngJpegTest, TgaFillFromJpegSwapsToBlueGreenRed)
     EXPECT_TRUE(LogContains("File does not exist <"));
     EXPECT_FALSE(tga.FillFromJpeg(0, 0, -1, -1, "", 0, 0, -1, -1, 0, 0, (_EngTgaAlphaType)0, 0, 1, 0));
     EXPECT_TRUE(LogContains("No filename."));
+}
+
+namespace {
+
+// The file with count more copies of its last scan's header put before its end: each one an
+// empty scan the library still passes over the whole picture for.
+std::vector<unsigned char> WithEmptyScans(const std::vector<unsigned char>& jpeg, int count)
+{
+    size_t last = 0;
+    for (size_t i = 0; i + 3 < jpeg.size(); i++)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA)
+            last = i;
+    size_t length = 2 + ((size_t)jpeg[last + 2] << 8 | jpeg[last + 3]);
+    std::vector<unsigned char> header(jpeg.begin() + (long)last, jpeg.begin() + (long)(last + length));
+    std::vector<unsigned char> out(jpeg.begin(), jpeg.end() - 2);   // without its end marker
+    for (int i = 0; i < count; i++)
+        out.insert(out.end(), header.begin(), header.end());
+    out.push_back(0xFF);
+    out.push_back(0xD9);
+    return out;
+}
+
+int CountScans(const std::vector<unsigned char>& jpeg)
+{
+    int scans = 0;
+    for (size_t i = 0; i + 1 < jpeg.size(); i++)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA)
+            scans++;
+    return scans;
+}
+
+}  // namespace
+
+// A progressive file may hold any number of scans, each a pass over the whole picture: a small
+// file of thousands of empty scans took minutes to decode. Past 100 scans a file is refused, with
+// a log line; a progressive file as an encoder makes it (about ten scans) decodes as before.
+TEST_F(EngJpegTest, FilesOfMoreScansThanAnEncoderMakesAreRefused)
+{
+    std::string source = getenv("TARVO_SOURCE_DIR") ? getenv("TARVO_SOURCE_DIR") : "../..";
+    std::string corpus = source + "/tests/fuzz/corpus/jpeg/progressive_then_300_empty_scans.jpg";
+    ASSERT_EQ(CountScans(ReadFileBytes(corpus)), 310);
+    unsigned int w = 0, h = 0, comps = 0;
+    ASSERT_TRUE(EngJpegGetFileInfo(corpus.c_str(), &w, &h, &comps));
+    EXPECT_EQ(EngJpegReadFileToBuffer(corpus.c_str(), &w, &h), nullptr);
+    EXPECT_TRUE(LogContains("JPEG of more than 100 scans refused <"));
+    EXPECT_TRUE(LogContains("progressive_then_300_empty_scans.jpg>"));
+    ClearLog();
+    EXPECT_EQ(EngJpegReadFileToBufferWithAlpha(corpus.c_str(), 2, &w, &h), nullptr);
+    EXPECT_TRUE(LogContains("JPEG of more than 100 scans refused <"));
+
+    std::string jpg = MakeJpeg("scans", 48, 40, 3, "-quality 80 -progressive");
+    std::vector<unsigned char> made = ReadFileBytes(jpg);
+    const int encoded = CountScans(made);
+    ASSERT_GT(encoded, 1);
+    ASSERT_LT(encoded, 100);
+    struct Case
+    {
+        int scans;
+        bool decodes;
+    } cases[] = {{encoded, true}, {100, true}, {101, false}, {1000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scans) + " scans");
+        std::string path = Path("many_scans.jpg");
+        std::vector<unsigned char> bytes = WithEmptyScans(made, c.scans - encoded);
+        ASSERT_EQ(CountScans(bytes), c.scans);
+        WriteFileBytes(path, bytes.data(), bytes.size());
+        ClearLog();
+        unsigned char* rgb = EngJpegReadFileToBuffer(path.c_str(), &w, &h);
+        EXPECT_EQ(rgb != nullptr, c.decodes);
+        EXPECT_EQ(LogContains("scans refused"), !c.decodes);
+        if (rgb) {
+            // Read as the command-line decoder reads it (which warns of the empty scans: status 2).
+            std::string out = Path("many_scans.pnm");
+            int status = 0;
+            RunCommand("djpeg -pnm -outfile " + out + " " + path, &status);
+            EXPECT_TRUE(status == 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 2)) << status;
+            int dw = 0, dh = 0, dch = 0;
+            std::vector<unsigned char> expected = ReadPnmPixels(out, &dw, &dh, &dch);
+            ASSERT_EQ((int)w, dw);
+            ASSERT_EQ((int)h, dh);
+            ASSERT_EQ(expected.size(), (size_t)w * h * 3);
+            EXPECT_EQ(0, memcmp(rgb, expected.data(), expected.size()));
+            EngFree(rgb, 1, "test");
+        }
+    }
 }

@@ -276,9 +276,10 @@ TEST_F(EngInputTest, KeyQueueUnderTheWindow)
   ASSERT_EQ(EngInputAcquireDevice(0), 1);
   for (int i = 0; i < 33; i++)
     EngInputKeyboardInputCB('a' + (i % 26), (char)(i % 2 == 0));
-  EXPECT_TRUE(LogHas("Buffer overflow"));
   for (int i = 0; i < 32; i++)
   {
+    if (i == 1)
+      EXPECT_TRUE(LogHas("Buffer overflow: 1 key event dropped"));
     deliveries.clear();
     ASSERT_EQ(EngInputPollDevice(0), 1);
     ASSERT_EQ(deliveries.size(), 1u);
@@ -350,6 +351,57 @@ TEST_F(EngInputTest, KeysReadTheirRealStateAfterTheQueueOverflowed)
     EXPECT_EQ((int)deliveries.size(), read) << c.what;
     EngInputExit();
   }
+  GLTestWindow::Close();
+}
+
+int LogCount(const std::string& text)
+{
+  int count = 0;
+  for (int i = 0; i < DebugGetNumMessages(); i++)
+    if (std::string(DebugGetMessage(i)->text).find(text) != std::string::npos)
+      count++;
+  return count;
+}
+
+// One burst of events that find the queue full (until it is read, or let go) is one log line
+// with the number dropped, not one line per event.
+TEST_F(EngInputTest, AnOverflowIsLoggedOnceWithTheNumberDropped)
+{
+  ASSERT_TRUE(GLTestWindow::Open(320, 240));
+  const int full = ENG_INPUT_MAX_KEY_EVENTS;
+  EngInputSetDeviceTypesWanted(0, 1, 0, 0);
+  EngInputInit();
+  ASSERT_EQ(EngInputSetup(), 1);
+  EngInputCreateAndSetupAllDevices();
+  ASSERT_EQ(EngInputSetDeviceDataCallback(0, RecordDevice, nullptr), 1);
+  ASSERT_EQ(EngInputAcquireDevice(0), 1);
+  DebugClearLog(0);
+  for (int i = 0; i < full + 223; i++)
+    EngInputKeyboardInputCB('A', 1);
+  for (int n = 0; n < 1000 && EngInputPollDevice(0); n++)
+  {
+  }
+  EXPECT_EQ(LogCount("Buffer overflow"), 1);
+  EXPECT_EQ(LogCount("Buffer overflow: 223 key events dropped"), 1);
+
+  // A second burst is a second line; reading on adds none.
+  for (int i = 0; i < full + 5; i++)
+    EngInputKeyboardInputCB('A', 1);
+  EXPECT_EQ(EngInputPollDevice(0), 1);
+  EXPECT_EQ(LogCount("Buffer overflow: 5 key events dropped"), 1);
+  for (int n = 0; n < 1000 && EngInputPollDevice(0); n++)
+  {
+  }
+  EXPECT_EQ(LogCount("Buffer overflow"), 2);
+
+  // A burst the queue is let go with is logged as it is let go.
+  for (int i = 0; i < full + 7; i++)
+    EngInputKeyboardInputCB('B', (char)(i % 2));
+  EXPECT_EQ(EngInputUnacquireDevice(0), 1);
+  EXPECT_EQ(LogCount("Buffer overflow: 7 key events dropped"), 1);
+  EXPECT_EQ(LogCount("Buffer overflow"), 3);
+  EngInputExit();
+  EXPECT_EQ(LogCount("Buffer overflow"), 3);
   GLTestWindow::Close();
 }
 }  // namespace

@@ -205,6 +205,7 @@ TEST_F(CurlInterfaceTest, AnUploadSucceedsWhenTheServerConfirmsEveryByte)
 	    {"/upload", 1, NULL},
 	    {"/upload-short", 0, "Uploaded 1 not 3000."},
 	    {"/upload-refused", 0, "Problem: [N full]."},
+	    {"/upload-garbled", 0, "Problem: [ X bad\\x1B[2J\\x07\\x0Anext\\xFF\\xC3\\xA9 back\\x5Cslash]."},
 	};
 	for (const Case &c : cases)
 	{

@@ -79,6 +79,32 @@ TEST_F(ScoresReply, LongInvalidReplyIsLoggedCut)
 	EXPECT_TRUE(LogCheckHas(("<" + std::string(64, 'q') + ">").c_str()));
 }
 
+// The server's text goes to the log with its control bytes, high bytes and backslashes written
+// \xNN, so the log stays text.
+TEST_F(ScoresReply, TheServersTextIsLoggedWithItsOddBytesEscaped)
+{
+	struct Case
+	{
+		std::string reply;
+		const char *logged;
+	} cases[] = {
+		{" X down\x1b[2J\r\n\xff", "Error received: < X down\\x1B[2J\\x0D\\x0A\\xFF>"},
+		{" M hi\x07\\there\xc3\xa9", "Main scores message received: <hi\\x07\\x5Cthere\\xC3\\xA9>"},
+		{" V 140 140 0\x7f", "Version problem: < V 140 140 0\\x7F>"},
+		{"\x1b]0;title\x07", "Invalid data received: <\\x1B]0;title\\x07>"},
+	};
+	for (const Case &c : cases)
+	{
+		LogCheckClear();
+		EXPECT_EQ(Handle(c.reply), -1) << c.logged;
+		EXPECT_TRUE(LogCheckHas(c.logged)) << c.logged;
+	}
+	// A list line that cannot be read is logged escaped as well.
+	LogCheckClear();
+	EXPECT_EQ(Handle("Y \n3590000 0 0\x1b[1m\xfe\n"), 1);
+	EXPECT_TRUE(LogCheckHas("Invalid line received: <3590000 0 0\\x1B[1m\\xFE>"));
+}
+
 TEST_F(ScoresReply, GoodListIsParsedAndCached)
 {
 	EXPECT_EQ(Handle("Y \n3590000 0 0 0 17 Fast_Driver IE - 2024-03-05 L\n3580000 -2 5 6 18 Slow GB2 ab 2023-12-31 M\n*\n"),

@@ -201,6 +201,23 @@ TEST_F(ScoresSubmit, EachReplyGivesItsResult)
 	EXPECT_TRUE(LogCheckHas("CE: Database"));
 }
 
+// The server's text goes to the log with its control bytes, high bytes and backslashes written
+// \xNN, so the log stays text.
+TEST_F(ScoresSubmit, TheServersTextIsLoggedWithItsOddBytesEscaped)
+{
+	_ScoresScore score = MakeScore();
+	SetReply("%20X%20b%1B%5B2J%07%0A%FF%5C"); // 12 bytes, within the 15 kept
+	LogCheckClear();
+	EXPECT_EQ(ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr), SCORES_SUBMIT_ERROR);
+	EXPECT_TRUE(LogCheckHas("CE: b\\x1B[2J\\x07\\x0A\\xFF\\x5C"));
+	SetReply("%20Q%1B%FF");
+	EXPECT_EQ(ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr), SCORES_SUBMIT_ERROR);
+	EXPECT_TRUE(LogCheckHas("CE: Unknown [ Q\\x1B\\xFF]."));
+	SetReply("%20V%07");
+	EXPECT_EQ(ScoresSubmitScore(SCORES_PROGRAM_TARVO, 140, 1, &score, nullptr, nullptr), SCORES_SUBMIT_ERROR);
+	EXPECT_TRUE(LogCheckHas("CE: Unknown [ V\\x07]."));
+}
+
 // A server in trouble answers with an error status and still says what went wrong.
 TEST_F(ScoresSubmit, TheReplyDecidesWhateverTheStatus)
 {

@@ -102,6 +102,26 @@ TEST_F(UpdaterCheckTest, RepliesAreReadAndTheirLinkTaken)
 	EXPECT_TRUE(LogContains("Got result < X something went wrong>"));
 }
 
+// The server's text goes to the log with its control bytes, high bytes and backslashes written
+// \xNN: LogFile.txt stays text, one line a message.
+TEST_F(UpdaterCheckTest, TheServersTextIsLoggedWithItsOddBytesEscaped)
+{
+	UseMode("/garbled");
+	ASSERT_EQ(1, UpdaterSetupUrl(UPDATER_PROGRAM_TARVO, 1.5f, UPDATER_PROGRAM_TYPE_FULL));
+	EXPECT_EQ(0, UpdaterReadURL((char *)UpdaterGetURL(), 0));
+	const std::string logged = "Got result < X bad\\x1B[2J\\x07\\x0Anext\\xFF\\xC3\\xA9 back\\x5Cslash>";
+	EXPECT_TRUE(LogContains(logged));
+	const char *name = DebugGetLogFilename();
+	ASSERT_NE(name, nullptr);
+	std::string file = ReadWholeFile(name);
+	size_t at = file.find(logged);
+	ASSERT_NE(at, std::string::npos) << name;
+	size_t start = file.rfind('\n', at) + 1, end = file.find('\n', at);
+	ASSERT_NE(end, std::string::npos);
+	for (size_t i = start; i < end; i++)
+		EXPECT_TRUE(file[i] >= 0x20 && file[i] <= 0x7E) << "byte " << (int)(unsigned char)file[i];
+}
+
 // A tag too short to hold a link, or too long for one, gives no link; the long one is kept in
 // the reply up to its 256th character.
 TEST_F(UpdaterCheckTest, TagsTooShortOrTooLongGiveNoLink)

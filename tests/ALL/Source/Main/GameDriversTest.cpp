@@ -820,8 +820,8 @@ TEST_F(GameDriversTest, KeysLetGoWhileTheKeyQueueIsFullStopTheCar)
 	}
 	event(SDL_SCANCODE_LEFT, SDLK_LEFT, 0);
 	event(SDL_SCANCODE_A, SDLK_a, 0);
-	EXPECT_TRUE(LogHas("Buffer overflow"));
 	for (int i = 0; i < 3; i++) game->Tick();
+	EXPECT_TRUE(LogHas("Buffer overflow: 34 key events dropped"));
 	EXPECT_EQ(game->controls->steer_left[0], 0);
 	EXPECT_EQ(game->controls->accelerate[0], 0);
 	StopRacing();

@@ -79,6 +79,16 @@ protected:
   }
   // Moves the pad's controls; the values reach the engine at its next poll.
   SDL_Joystick* Open(int index) { return SDL_JoystickOpen(index); }
+  // The keyboard as the only device, taken over, its data recorded.
+  static void AcquireTheKeyboardAlone()
+  {
+    EngInputSetDeviceTypesWanted(0, 1, 0, 0);
+    EngInputInit();
+    ASSERT_EQ(EngInputSetup(), 1);
+    EngInputCreateAndSetupAllDevices();
+    ASSERT_EQ(EngInputSetDeviceDataCallback(0, RecordDevice, nullptr), 1);
+    ASSERT_EQ(EngInputAcquireDevice(0), 1);
+  }
 };
 
 TEST_F(EngInputTest, KeyboardOnly)
@@ -268,12 +278,7 @@ TEST_F(EngInputTest, ATwentySixthDeviceIsNotListed)
 TEST_F(EngInputTest, KeyQueueUnderTheWindow)
 {
   ASSERT_TRUE(GLTestWindow::Open(320, 240));
-  EngInputSetDeviceTypesWanted(0, 1, 0, 0);
-  EngInputInit();
-  ASSERT_EQ(EngInputSetup(), 1);
-  EngInputCreateAndSetupAllDevices();
-  ASSERT_EQ(EngInputSetDeviceDataCallback(0, RecordDevice, nullptr), 1);
-  ASSERT_EQ(EngInputAcquireDevice(0), 1);
+  ASSERT_NO_FATAL_FAILURE(AcquireTheKeyboardAlone());
   for (int i = 0; i < 33; i++)
     EngInputKeyboardInputCB('a' + (i % 26), (char)(i % 2 == 0));
   for (int i = 0; i < 32; i++)
@@ -314,12 +319,7 @@ TEST_F(EngInputTest, KeysReadTheirRealStateAfterTheQueueOverflowed)
   };
   for (const Case& c : cases)
   {
-    EngInputSetDeviceTypesWanted(0, 1, 0, 0);
-    EngInputInit();
-    ASSERT_EQ(EngInputSetup(), 1);
-    EngInputCreateAndSetupAllDevices();
-    ASSERT_EQ(EngInputSetDeviceDataCallback(0, RecordDevice, nullptr), 1);
-    ASSERT_EQ(EngInputAcquireDevice(0), 1);
+    ASSERT_NO_FATAL_FAILURE(AcquireTheKeyboardAlone());
     deliveries.clear();
     DebugClearLog(0);
     int read = 0;
@@ -369,12 +369,7 @@ TEST_F(EngInputTest, AnOverflowIsLoggedOnceWithTheNumberDropped)
 {
   ASSERT_TRUE(GLTestWindow::Open(320, 240));
   const int full = ENG_INPUT_MAX_KEY_EVENTS;
-  EngInputSetDeviceTypesWanted(0, 1, 0, 0);
-  EngInputInit();
-  ASSERT_EQ(EngInputSetup(), 1);
-  EngInputCreateAndSetupAllDevices();
-  ASSERT_EQ(EngInputSetDeviceDataCallback(0, RecordDevice, nullptr), 1);
-  ASSERT_EQ(EngInputAcquireDevice(0), 1);
+  ASSERT_NO_FATAL_FAILURE(AcquireTheKeyboardAlone());
   DebugClearLog(0);
   for (int i = 0; i < full + 223; i++)
     EngInputKeyboardInputCB('A', 1);

@@ -172,17 +172,25 @@ char EngFileSaveWhole(const char *path, const void *data, EngUInt32 size, EngFil
 	return EngFileSaveWholePieces(path, &whole, 1, failure);
 }
 
-void EngFileSaveTellPlayer(const char *title, const char *message)
+// Shows the player the first alert since shown was cleared; later ones are only logged, under
+// the caller's name.
+static void EngFileTellOnce(std::atomic<bool> &shown, EngFileAlertKind kind, const char *function, const char *title,
+                            const char *message)
 {
-	if (save_failure_shown.exchange(true))
+	if (shown.exchange(true))
 	{
-		DebugErrorAlt(ENG_FUNC, "%s: %s", title ? title : "", message ? message : "");
+		DebugErrorAlt(function, "%s: %s", title ? title : "", message ? message : "");
 		return;
 	}
 	if (alert_handler)
-		alert_handler(ENG_FILE_ALERT_NOT_SAVED, title, message);
+		alert_handler(kind, title, message);
 	else
 		EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, title, message);
+}
+
+void EngFileSaveTellPlayer(const char *title, const char *message)
+{
+	EngFileTellOnce(save_failure_shown, ENG_FILE_ALERT_NOT_SAVED, ENG_FUNC, title, message);
 }
 
 void EngFileSaveSetAlertHandler(EngFileSaveAlertHandler handler)
@@ -205,16 +213,7 @@ void EngFileTellPlayerNotRead(const char *path)
 	char message[ENG_MISC_POPUP_MESSAGE_MAX + 1];
 	snprintf(message, sizeof(message),
 	         "Could not read file  %s  . \n\n The game leaves it as it is and will not save over it.", path ? path : "");
-	const char *title = "Problem Reading File";
-	if (read_failure_shown.exchange(true))
-	{
-		DebugErrorAlt(ENG_FUNC, "%s: %s", title, message);
-		return;
-	}
-	if (alert_handler)
-		alert_handler(ENG_FILE_ALERT_NOT_READ, title, message);
-	else
-		EngMiscShowPopupMessage(ENG_MISC_POPUP_ERROR, title, message);
+	EngFileTellOnce(read_failure_shown, ENG_FILE_ALERT_NOT_READ, ENG_FUNC, "Problem Reading File", message);
 }
 
 void EngFileSaveSetWriteLimitForTests(long long limit)

@@ -1,7 +1,7 @@
 // Telling the player of a file the game could not save, or could not read and so leaves alone.
 // While the game's window is up the native alert would end the program, so the menus show the
-// failure in their own popup, at once or, when a race is on, as soon as they are back. Before the window exists and while the game is leaving,
-// the native alert shows it.
+// failure in their own popup, at once or, when a race is on, as soon as they are back. Before the
+// window exists and while the game is leaving, the native alert shows it.
 #ifndef GAME_SAVE_ALERT_H
 #define GAME_SAVE_ALERT_H
 

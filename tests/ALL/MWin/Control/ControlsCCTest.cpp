@@ -106,12 +106,6 @@ protected:
 		return game()->mwin->PopupIsOn() && b ? b->GetTextP() : "(no popup)";
 	}
 
-	static const char* PopupTitle()
-	{
-		MWinWindow* w = game()->mwin->PopupGetWindow();
-		return game()->mwin->PopupIsOn() && w && w->GetTitleText() ? w->GetTitleText() : "";
-	}
-
 	// Lets the event pump run as the main loop would, a few frames long.
 	static void Frames(int count)
 	{
@@ -183,7 +177,7 @@ TEST_F(ControlsCCTest, EscapeDuringTheCaptureIsReservedAndDoesNotLeaveTheScreen)
 	PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, true);
 	Click(c->Accel);
 	EXPECT_STREQ(PopupText(), "THIS KEY IS RESERVED");
-	EXPECT_STREQ(PopupTitle(), "");
+	EXPECT_EQ(PopupTitle(), "");
 	EXPECT_EQ(Text(c->Accel), "");
 	EXPECT_EQ(Mapping(0).elements[INPUT_ACTION_ACCELERATE], -1);
 	EXPECT_EQ(Mapping(0).elements[INPUT_ACTION_PAUSE], ENG_KEY_ESCAPE);
@@ -331,7 +325,7 @@ TEST_F(ControlsCCTest, ResetBringsBackTheDefaultMappingAndSavesIt)
 	Click(c->MoveLeft);
 	ASSERT_EQ(Text(c->MoveLeft), "B");
 	Click(c->Reset);
-	EXPECT_STREQ(PopupTitle(), "RESET");
+	EXPECT_EQ(PopupTitle(), "RESET");
 	EXPECT_STREQ(PopupText(), "Reset all control settings ?");
 	Key(ENG_KEY_RETURN);   // OK
 	EXPECT_EQ(Text(c->MoveLeft), KeyName(ENG_KEY_LEFT));
@@ -466,7 +460,7 @@ TEST_F(ControlsCCTest, APadButtonIsTakenOnlyWhereAButtonIsExpected)
 	int dev = chosen.dev;
 	ControlsCC* c = Controls();
 	CaptureFromPad(c->AccelAxis, [](SDL_Joystick* pad) { SDL_JoystickSetVirtualButton(pad, 3, 1); }, chosen);
-	EXPECT_STREQ(PopupTitle(), "WRONG CONTROL TYPE");
+	EXPECT_EQ(PopupTitle(), "WRONG CONTROL TYPE");
 	EXPECT_STREQ(PopupText(), "EXPECTING AN AXIS CONTROL, BUT GOT A BUTTON OR KEY.");
 	EXPECT_EQ(Mapping(dev).elements[INPUT_ACTION_ACCELERATE_AXIS], -1);
 	EXPECT_EQ(Text(c->AccelAxis), "");

@@ -438,18 +438,13 @@ TEST_F(GameNewPlayerWalkTest, BlanksAroundADriverNameAreDropped)
 	ASSERT_EQ(Screen(), "USER");
 	const std::vector<std::string> ann_files = { "ANN.drv", "ANN_Controllers.csc" };
 	ASSERT_EQ(FilesUnder(drivers), ann_files);
-	auto popup_title = [] {
-		MWinWindow* popup = game()->mwin->PopupIsOn() ? game()->mwin->PopupGetWindow() : nullptr;
-		return std::string(popup && popup->GetTitleText() ? popup->GetTitleText() : "");
-	};
-
 	Click(game()->screens->users_cc->New);
 	XKeys("type --delay 60 'ann '");
 	RunFor(0.5);
 	ASSERT_EQ(FieldText(), "ann ");
 	Key(ENG_KEY_RETURN);
 	EXPECT_EQ(Screen(), "USER");
-	EXPECT_EQ(popup_title(), "DRIVER ALREADY EXISTS");
+	EXPECT_EQ(PopupTitle(), "DRIVER ALREADY EXISTS");
 	EXPECT_EQ(FilesUnder(drivers), ann_files);
 	Key(ENG_KEY_RETURN);   // the message closes
 	ASSERT_FALSE(game()->mwin->PopupIsOn());
@@ -457,7 +452,7 @@ TEST_F(GameNewPlayerWalkTest, BlanksAroundADriverNameAreDropped)
 	Click(game()->screens->users_cc->New);
 	Type("  Ann");
 	Key(ENG_KEY_RETURN);
-	EXPECT_EQ(popup_title(), "DRIVER ALREADY EXISTS");
+	EXPECT_EQ(PopupTitle(), "DRIVER ALREADY EXISTS");
 	EXPECT_EQ(FilesUnder(drivers), ann_files);
 	Key(ENG_KEY_RETURN);
 

@@ -44,7 +44,7 @@ protected:
 	}
 	void TearDown() override
 	{
-		if (program) Leave();
+		if (program) CloseGame();
 		EngFileObeyOwnerModesForTests(0);
 		EngFileForgetLeftAloneFilesForTests();
 		std::error_code ignored;
@@ -55,19 +55,9 @@ protected:
 	// The game started on the data folder as it is, past its title pictures to the menus.
 	void Start()
 	{
-		program = new Program();
-		main_program = program;
-		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
+		ASSERT_NO_FATAL_FAILURE(OpenGame());
 		ASSERT_TRUE(GamePassSplash(program));
 		Frame();
-	}
-	// The game leaves as its window closes: the exit saves run.
-	void Leave()
-	{
-		GLTestWindow::Close();
-		main_program = nullptr;
-		delete program;
-		program = nullptr;
 	}
 
 	static std::string Data(const std::string& name) { return std::string(PrefFolderGetMainFolder()) + "/" + name; }
@@ -88,7 +78,7 @@ TEST_F(GamePlayerFilesTest, ASettingsFileTheGameCannotReadKeepsItsBytesAndMode)
 	Key(ENG_KEY_RETURN);
 	Frame();
 	EXPECT_FALSE(game()->mwin->PopupIsOn());
-	Leave();
+	CloseGame();
 	EXPECT_EQ(ReadWholeFile(settings), players_bytes);
 	EXPECT_EQ(ModeOf(settings), 0u);
 	EXPECT_FALSE(EngFileExists((settings + ".tmp").c_str(), 0));
@@ -103,7 +93,7 @@ TEST_F(GamePlayerFilesTest, AReadOnlySettingsFileKeepsItsInodeAndMode)
 	ASSERT_EQ(chmod(settings.c_str(), 0444), 0);
 	const ino_t inode = LinkStatOf(settings).st_ino;
 	Start();
-	Leave();
+	CloseGame();
 	EXPECT_EQ(ReadWholeFile(settings), players_bytes);
 	EXPECT_EQ(LinkStatOf(settings).st_ino, inode);
 	EXPECT_EQ(ModeOf(settings), 0444u);
@@ -121,7 +111,7 @@ TEST_F(GamePlayerFilesTest, ALinkedSettingsFileStaysALinkAndItsTargetIsSaved)
 	WriteWholeFile(target, players_bytes);
 	ASSERT_EQ(symlink(target.c_str(), settings.c_str()), 0);
 	Start();
-	Leave();
+	CloseGame();
 	EXPECT_TRUE(S_ISLNK(LinkStatOf(settings).st_mode));
 	EXPECT_EQ(EngFileFollowLinks(settings.c_str()), target);
 	EXPECT_EQ(ReadWholeFile(target).size(), (size_t)SETTINGS_FILE_SIZE);
@@ -135,7 +125,7 @@ TEST_F(GamePlayerFilesTest, APrivateDisplaySettingsFileIsSavedAndStaysPrivate)
 	ASSERT_EQ(chmod(display.c_str(), 0600), 0);
 	const ino_t inode = LinkStatOf(display).st_ino;
 	Start();
-	Leave();
+	CloseGame();
 	EXPECT_NE(LinkStatOf(display).st_ino, inode);
 	EXPECT_EQ(ModeOf(display), 0600u);
 }
@@ -156,6 +146,6 @@ TEST_F(GamePlayerFilesTest, WhatACrashLeftOfASaveIsGoneAfterAStart)
 	for (const std::string& file : leftovers) EXPECT_FALSE(EngFileExists(file.c_str(), 0)) << file;
 	for (const std::string& file : others) EXPECT_EQ(ReadWholeFile(file), "the player's") << file;
 	EXPECT_TRUE(LogContains("Removed <" + drivers + "/PILOT.drv.tmp>"));
-	Leave();
+	CloseGame();
 }
 } // namespace

@@ -37,21 +37,33 @@ struct GameWindowDriving
 	{
 		data_folder = GameTestPrepareDataFolder(prefix);
 		ASSERT_FALSE(data_folder.empty());
+		OpenGame();
+	}
+
+	// The real game in a 640 x 480 window, on the data folder the game is pointed at as it is.
+	static void OpenGame()
+	{
 		program = new Program();
 		main_program = program;
 		ASSERT_TRUE(GLTestWindow::Open(640, 480, program));
 		ASSERT_NE(game(), nullptr);
 	}
 
-	// Ends the game as its window closes and removes its data folder.
+	// Ends the game as its window closes (its exit saves run) and removes its data folder.
 	static void StopGame()
+	{
+		CloseGame();
+		std::error_code ignored;
+		std::filesystem::remove_all(data_folder, ignored);
+	}
+
+	// Ends the game as its window closes, its data folder kept.
+	static void CloseGame()
 	{
 		GLTestWindow::Close();
 		main_program = nullptr;
 		delete program;
 		program = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all(data_folder, ignored);
 	}
 
 	// One pass of the main loop without its events.
@@ -118,6 +130,13 @@ struct GameWindowDriving
 		MWinWindow* popup = game()->mwin->PopupIsOn() ? game()->mwin->PopupGetWindow() : nullptr;
 		MWinButton* text = popup ? popup->GetButtonFromID("MSG", 0) : nullptr;
 		return text && text->GetTextP() ? text->GetTextP() : "";
+	}
+
+	// The title of the popup showing, "" without one.
+	static std::string PopupTitle()
+	{
+		MWinWindow* popup = game()->mwin->PopupIsOn() ? game()->mwin->PopupGetWindow() : nullptr;
+		return popup && popup->GetTitleText() ? popup->GetTitleText() : "";
 	}
 
 	// Frames with the window's events, as the main loop runs them, until the screen is the one

@@ -2,8 +2,46 @@
 // object closed and usable.
 #include "Engine/ALL/EngFile.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <stdarg.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+FILE *EngFileOpenStream(const char *path, const char *mode)
+{
+	if (!path || !mode || !mode[0])
+	{
+		errno = EINVAL;
+		return nullptr;
+	}
+	bool both = strchr(mode, '+') != nullptr;
+	int flags = O_CLOEXEC | O_NONBLOCK;
+	switch (mode[0])
+	{
+	case 'r': flags |= both ? O_RDWR : O_RDONLY; break;
+	case 'w': flags |= (both ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC; break;
+	case 'a': flags |= (both ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; break;
+	default: errno = EINVAL; return nullptr;
+	}
+	if (strchr(mode, 'x'))
+		flags |= O_EXCL;
+	int fd = open(path, flags, 0666);
+	if (fd < 0)
+		return nullptr;
+	struct stat info;
+	if (fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
+		fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+	FILE *stream = fdopen(fd, mode);
+	if (!stream)
+	{
+		int error = errno;
+		close(fd);
+		errno = error;
+	}
+	return stream;
+}
 
 EngFile::EngFile() : m_is_open(0), m_is_for_reading(0), m_is_text(0), m_stream(nullptr) {}
 
@@ -23,7 +61,7 @@ EngFile::~EngFile()
 
 char EngFile::Open(const char *path, const char *mode, char for_reading, char text)
 {
-	m_stream = fopen(path, mode);
+	m_stream = EngFileOpenStream(path, mode);
 	if (!m_stream)
 		return 0;
 	m_is_open = 1;

@@ -52,6 +52,11 @@ private:
 	FILE *m_stream;
 };
 
+// fopen that never waits: a named pipe or a device in a file's place (a player's data folder can
+// hold anything) must not hang the game in its open or its reads. A regular file or a folder is
+// then used as fopen's would be; anything else stays non-blocking, so it reads as empty.
+FILE *EngFileOpenStream(const char *path, const char *mode);
+
 char EngFileOpenReadAndClose(const char *path, char text, void *buffer, EngUInt32 size);
 char EngFileOpenReadAndCloseIfExists(const char *path, char text, void *buffer, EngUInt32 size);
 char EngFileOpenWriteAndClose(const char *path, char text, const void *data, EngUInt32 size);

@@ -58,10 +58,10 @@ char ReadAndClose(const char *path, char text, void *buffer, EngUInt32 size, cha
 // Byte-for-byte copy through a fixed buffer.
 bool CopyBytes(const char *from, const char *to)
 {
-	FILE *in = fopen(from, "rb");
+	FILE *in = EngFileOpenStream(from, "rb");
 	if (!in)
 		return false;
-	FILE *out = fopen(to, "wb");
+	FILE *out = EngFileOpenStream(to, "wb");
 	if (!out)
 	{
 		fclose(in);
@@ -195,7 +195,7 @@ char EngFileExists(const char *path, char report_missing)
 		return 0;
 	}
 	// A directory opens for reading too, and counts as existing.
-	FILE *stream = fopen(path, "rb");
+	FILE *stream = EngFileOpenStream(path, "rb");
 	if (stream)
 	{
 		fclose(stream);
@@ -229,7 +229,7 @@ EngUInt32 EngFileGetLastModifiedTime(const char *path)
 		DebugErrorAlt(ENG_FUNC, "No filename");
 		return 0;
 	}
-	FILE *stream = fopen(path, "rb");
+	FILE *stream = EngFileOpenStream(path, "rb");
 	if (!stream)
 	{
 		DebugErrorAlt(ENG_FUNC, "Could not open file <%s>", path);

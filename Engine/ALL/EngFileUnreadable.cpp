@@ -26,20 +26,43 @@ std::string KeyOf(const char *path)
 	return followed.empty() ? std::string(path) : followed;
 }
 
-// The errno that kept the file from being read whole; 0 when it was, or is not there.
-int ReadThrough(const char *path)
+// Why a file that is there cannot be read as a file: anything in a data file's place that is not
+// a regular file (a named pipe could block the reader for good, a device never ends). Null for a
+// regular file.
+const char *NotAFile(mode_t mode)
 {
+	if (S_ISREG(mode))
+		return nullptr;
+	if (S_ISDIR(mode))
+		return "Is a directory";
+	if (S_ISFIFO(mode))
+		return "Is a named pipe, not a file";
+	if (S_ISSOCK(mode))
+		return "Is a socket, not a file";
+	if (S_ISCHR(mode) || S_ISBLK(mode))
+		return "Is a device, not a file";
+	return "Is not a regular file";
+}
+
+// What kept the file from being read whole; null when it was, or is not there.
+const char *ReadThrough(const char *path)
+{
+	struct stat info;
+	if (stat(path, &info) != 0)
+		return errno == ENOENT ? nullptr : strerror(errno);
+	if (const char *reason = NotAFile(info.st_mode))
+		return reason;
 	int error = EngFileAccessError(path, R_OK);
 	if (error)
-		return error == ENOENT ? 0 : error;
-	// Not blocking: a pipe in the file's place must not hang the game.
+		return error == ENOENT ? nullptr : strerror(error);
+	// Not blocking: whatever took the file's place since must not hang the game.
 	int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 	if (fd < 0)
-		return errno == ENOENT ? 0 : errno;
-	struct stat info;
+		return errno == ENOENT ? nullptr : strerror(errno);
+	const char *reason = nullptr;
 	if (fstat(fd, &info) != 0)
-		error = errno;
-	else if (S_ISREG(info.st_mode))
+		reason = strerror(errno);
+	else if ((reason = NotAFile(info.st_mode)) == nullptr)
 	{
 		char block[16384];
 		for (;;)
@@ -50,12 +73,12 @@ int ReadThrough(const char *path)
 			if (got < 0 && errno == EINTR)
 				continue;
 			if (got < 0)
-				error = errno;
+				reason = strerror(errno);
 			break;
 		}
 	}
 	close(fd);
-	return error;
+	return reason;
 }
 } // namespace
 
@@ -63,8 +86,8 @@ char EngFileLeaveAloneIfUnreadable(const char *path)
 {
 	if (!path || !path[0])
 		return 0;
-	int error = ReadThrough(path);
-	if (!error)
+	const char *reason = ReadThrough(path);
+	if (!reason)
 		return 0;
 	bool first_time;
 	{
@@ -73,7 +96,7 @@ char EngFileLeaveAloneIfUnreadable(const char *path)
 	}
 	if (first_time)
 	{
-		DebugErrorAlt("EngFileLeaveAloneIfUnreadable", "Could not read <%s>: %s", path, strerror(error));
+		DebugErrorAlt("EngFileLeaveAloneIfUnreadable", "Could not read <%s>: %s", path, reason);
 		EngFileTellPlayerNotRead(path);
 	}
 	return 1;

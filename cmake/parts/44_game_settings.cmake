@@ -45,4 +45,15 @@ if(TARVO_TESTS)
   if(TARGET gamedata)
     add_dependencies(game_player_files_tests gamedata)
   endif()
+  # The game program itself started on a data folder with a pipe or a folder in a file's place,
+  # and ended with Ctrl+Q typed on an X server of the test's own.
+  tarvo_test(game_not_a_file_start_tests
+    SOURCES tests/ALL/Source/Main/GameNotAFileStartTest.cpp tests/support/OwnXServerEnvironment.cpp
+    LIBS tarvo_game tarvo_screens tarvo_gl_test_window
+    LABELS gl)
+  target_compile_definitions(game_not_a_file_start_tests PRIVATE TARVO_GAME_PROGRAM="$<TARGET_FILE:tarvo>")
+  add_dependencies(game_not_a_file_start_tests tarvo)
+  if(TARGET gamedata)
+    add_dependencies(game_not_a_file_start_tests gamedata)
+  endif()
 endif()

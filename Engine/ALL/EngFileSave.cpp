@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngFileRefused.h"
 #include "Engine/ALL/EngFileTarget.h"
 #include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngMiscSystem.h"
@@ -80,6 +81,110 @@ char Failed(const char *path, const char *what, int error, EngFileSaveFailure ki
 		*failure = kind;
 	return 0;
 }
+
+// Where writing through a temporary file stopped.
+struct Stop
+{
+	const char *what;
+	int error;
+	EngFileSaveFailure kind;
+};
+
+// Makes the temporary file afresh, lets write fill it, forces it to the disk and renames it to
+// destination. A temporary file left by a crash goes first, so that the new one is made with the
+// default permissions (or mode, when given) and never through a link someone put in its place.
+// On failure the temporary file is gone and *stop says why.
+template <typename Write>
+bool ReplaceThroughTemporary(const std::string &temporary, const std::string &destination, const mode_t *mode,
+                             Write write, Stop *stop)
+{
+	unlink(temporary.c_str());
+	int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+	if (fd < 0)
+	{
+		*stop = {"could not create the temporary file", errno, ENG_FILE_SAVE_NOT_CREATED};
+		return false;
+	}
+	if (mode && fchmod(fd, *mode & 07777) != 0)
+		DebugErrorAlt("EngFileSaveWhole", "Could not keep the permissions of <%s>: %s", destination.c_str(),
+		              strerror(errno));
+	const char *failed = nullptr;
+	if (!write(fd))
+		failed = "could not write";
+	// The content must be on the disk before the name points at it.
+	else if (fsync(fd) != 0)
+		failed = "could not flush to the disk";
+	int error = errno;
+	if (close(fd) != 0 && !failed)
+	{
+		failed = "could not close";
+		error = errno;
+	}
+	if (failed)
+	{
+		unlink(temporary.c_str());
+		*stop = {failed, error, ENG_FILE_SAVE_NOT_WRITTEN};
+		return false;
+	}
+	if (rename(temporary.c_str(), destination.c_str()) != 0)
+	{
+		error = errno;
+		unlink(temporary.c_str());
+		*stop = {"could not replace the file", error, ENG_FILE_SAVE_NOT_CREATED};
+		return false;
+	}
+	SyncFolderOf(destination);
+	return true;
+}
+
+// Copies what target holds, to its end, into fd.
+bool CopyInto(int fd, const std::string &target)
+{
+	int in = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+	if (in < 0)
+		return false;
+	unsigned char block[65536];
+	long long written = 0;
+	bool ok = true;
+	for (;;)
+	{
+		ssize_t got = read(in, block, sizeof(block));
+		if (got < 0 && errno == EINTR)
+			continue;
+		if (got <= 0)
+		{
+			ok = got == 0;
+			break;
+		}
+		if (!WriteAll(fd, block, (size_t)got, &written))
+		{
+			ok = false;
+			break;
+		}
+	}
+	int error = errno;
+	close(in);
+	errno = error;
+	return ok;
+}
+
+// Keeps the bytes of a file this run refused as "<target>.damaged", in place of an older one,
+// before the game's save writes over them. They pass through the save's own temporary file, so
+// that a crash here leaves only what the next start clears.
+bool KeepRefusedBytes(const char *path, const std::string &target, const struct stat &info, Stop *stop)
+{
+	std::string kept = target + ".damaged";
+	mode_t mode = info.st_mode;
+	if (!ReplaceThroughTemporary(target + ".tmp", kept, &mode, [&target](int fd) { return CopyInto(fd, target); },
+	                             stop))
+	{
+		stop->what = stop->kind == ENG_FILE_SAVE_NOT_WRITTEN ? "could not keep the refused file's bytes aside"
+		                                                     : "could not make the file that keeps the refused bytes";
+		return false;
+	}
+	DebugInfoAlt("EngFileSaveWhole", "Kept what <%s> held, which was refused, as <%s>", path, kept.c_str());
+	return true;
+}
 } // namespace
 
 char EngFileSaveWholePieces(const char *path, const EngFilePiece *pieces, int count, EngFileSaveFailure *failure)
@@ -104,15 +209,20 @@ char EngFileSaveWholePieces(const char *path, const EngFilePiece *pieces, int co
 	std::string target = EngFileFollowLinks(path);
 	if (target.empty())
 		return Failed(path, "its links go round in circles", ELOOP, ENG_FILE_SAVE_NOT_CREATED, failure);
-	if (EngFileIsLeftAlone(target.c_str()))
+	struct stat old_file;
+	bool something_there = stat(target.c_str(), &old_file) == 0;
+	bool replaces_a_file = something_there && S_ISREG(old_file.st_mode);
+	// A pipe, socket or device in the file's place is one the game cannot read, even when it
+	// never tried, and the rename would replace it: it is left alone too. (No rename replaces a
+	// folder: that save fails as one that cannot be made.)
+	bool other_thing = something_there && !replaces_a_file && !S_ISDIR(old_file.st_mode);
+	if ((other_thing && EngFileLeaveAloneIfUnreadable(target.c_str())) || EngFileIsLeftAlone(target.c_str()))
 	{
 		DebugErrorAlt("EngFileSaveWhole", "Could not save <%s>: it could not be read, so it is left as it is", path);
 		if (failure)
 			*failure = ENG_FILE_SAVE_LEFT_ALONE;
 		return 0;
 	}
-	struct stat old_file;
-	bool replaces_a_file = stat(target.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode);
 	// Renaming needs only the folder's permission: a file the player made read-only is kept.
 	if (replaces_a_file)
 	{
@@ -120,48 +230,22 @@ char EngFileSaveWholePieces(const char *path, const EngFilePiece *pieces, int co
 		if (error)
 			return Failed(path, "the file may not be written", error, ENG_FILE_SAVE_NOT_CREATED, failure);
 	}
+	Stop stop = {nullptr, 0, ENG_FILE_SAVE_NOT_CREATED};
+	if (replaces_a_file && EngFileIsRefusedAsItWas(target, old_file) &&
+	    !KeepRefusedBytes(path, target, old_file, &stop))
+		return Failed(path, stop.what, stop.error, stop.kind, failure);
 
-	std::string temporary = target + ".tmp";
-	// A temporary file left by a crash goes first, so that the new one is made afresh, with the
-	// default permissions, and never through a link someone put in its place.
-	unlink(temporary.c_str());
-	int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-	if (fd < 0)
-		return Failed(path, "could not create the temporary file", errno, ENG_FILE_SAVE_NOT_CREATED, failure);
 	// The file saved anew keeps the permission bits the player gave it.
-	if (replaces_a_file && fchmod(fd, old_file.st_mode & 07777) != 0)
-		DebugErrorAlt("EngFileSaveWhole", "Could not keep the permissions of <%s>: %s", path, strerror(errno));
-
-	long long written = 0;
-	for (int i = 0; i < count; i++)
-		if (!WriteAll(fd, (const unsigned char *)pieces[i].data, pieces[i].size, &written))
-		{
-			int error = errno;
-			close(fd);
-			unlink(temporary.c_str());
-			return Failed(path, "could not write", error, ENG_FILE_SAVE_NOT_WRITTEN, failure);
-		}
-	// The content must be on the disk before the name points at it.
-	if (fsync(fd) != 0)
-	{
-		int error = errno;
-		close(fd);
-		unlink(temporary.c_str());
-		return Failed(path, "could not flush to the disk", error, ENG_FILE_SAVE_NOT_WRITTEN, failure);
-	}
-	if (close(fd) != 0)
-	{
-		int error = errno;
-		unlink(temporary.c_str());
-		return Failed(path, "could not close", error, ENG_FILE_SAVE_NOT_WRITTEN, failure);
-	}
-	if (rename(temporary.c_str(), target.c_str()) != 0)
-	{
-		int error = errno;
-		unlink(temporary.c_str());
-		return Failed(path, "could not replace the file", error, ENG_FILE_SAVE_NOT_CREATED, failure);
-	}
-	SyncFolderOf(target);
+	auto write = [pieces, count](int fd) {
+		long long written = 0;
+		for (int i = 0; i < count; i++)
+			if (!WriteAll(fd, (const unsigned char *)pieces[i].data, pieces[i].size, &written))
+				return false;
+		return true;
+	};
+	if (!ReplaceThroughTemporary(target + ".tmp", target, replaces_a_file ? &old_file.st_mode : nullptr, write, &stop))
+		return Failed(path, stop.what, stop.error, stop.kind, failure);
+	EngFileForgetRefused(target);
 	save_failure_shown = false;
 	return 1;
 }

@@ -5,8 +5,10 @@
 //
 // A save respects what the player set on the file: a symbolic link stays a link and the file it
 // points to is saved (the temporary file goes beside that one); the file keeps its permission bits
-// (a new file gets 0666 less the umask); a file this user may not write, or one the run could not
-// read, is never replaced.
+// (a new file gets 0666 less the umask); a file this user may not write, one the run could not
+// read, and a pipe, socket or device in the file's place are never replaced. Before a file its
+// reader refused this run is written over, what it held is kept as "<name>.damaged" beside it;
+// when that cannot be done, the save fails.
 #ifndef ENG_FILE_SAVE_H
 #define ENG_FILE_SAVE_H
 
@@ -62,8 +64,9 @@ typedef void (*EngFileSaveAlertHandler)(EngFileAlertKind kind, const char *title
 void EngFileSaveSetAlertHandler(EngFileSaveAlertHandler handler);
 
 // Removes what saves cut short by a crash left behind in folder: each regular file named
-// "<name>.tmp" where name matches one of the count shell patterns (the game's own file names).
-// Anything else in the folder stays. Returns the number removed.
+// "<name>.tmp" where name matches one of the count shell patterns (the game's own file names),
+// and for each of those files that is a link, the regular file "<target>.tmp" beside the file the
+// link leads to. Anything else stays. Returns the number removed.
 int EngFileSaveRemoveLeftovers(const char *folder, const char *const *patterns, int count);
 
 // For tests: from now on every save may write only limit bytes into its temporary file, after

@@ -7,6 +7,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileRefused.h"
 #include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngLanguages.h"
@@ -89,8 +90,10 @@ char ResolutionLoadSettings()
       if (ResolutionSetSettings())
         return 1;
     }
-    // A missing file is a first start; one that is there and refused is worth a line in the log.
+    // A missing file is a first start; one that is there and refused is worth a line in the log,
+    // and what it held is kept aside when the defaults are saved over it.
     DebugErrorAlt(ENG_FUNC, "Damaged display settings file <%s>: using the defaults", path);
+    EngFileNoteRefused(path);
   }
   ResolutionSetDefaultResolution();
   return 0;

@@ -12,6 +12,7 @@ target_sources(eng_foundation PRIVATE
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFileSaveLeftovers.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFileTarget.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFileUnreadable.cpp
+  ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFileRefused.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngFilePaths.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngMutex.cpp
   ${CMAKE_SOURCE_DIR}/Engine/ALL/EngThread.cpp

@@ -4,6 +4,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileRefused.h"
 #include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngFileUnreadable.h"
 
@@ -22,13 +23,14 @@ char ChampSlotRead(const char* path, unsigned char (&image)[CHAMP_SLOT_BYTES], G
 	if (!file.OpenForReading(path, 0, 1)) return 0;
 	char whole = file.Read(image, CHAMP_SLOT_BYTES, 1);
 	file.Close();
-	if (!whole) return 0;
+	// What a refused slot held is kept aside when a new championship is saved over it.
+	if (!whole) return EngFileNoteRefused(path);
 	float version;
 	memcpy(&version, image, sizeof(version));
-	if (version != CHAMP_VERSION) return 0;
+	if (version != CHAMP_VERSION) return EngFileNoteRefused(path);
 	if (ChampSlotImageAccepted(image, link)) return 1;
 	DebugErrorAlt(ENG_FUNC, "Championship slot <%s> holds values out of range", path);
-	return 0;
+	return EngFileNoteRefused(path);
 }
 
 char ChampSlotWrite(const char* path, const void* image)

@@ -5,6 +5,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileRefused.h"
 #include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngFileUnreadable.h"
 #include "ALL/Source/Main/Car.h"
@@ -38,26 +39,27 @@ char Car::LoadGhosts()
 	EngFile file;
 	if (!file.OpenForReadingIfExists(name, 0)) return 0;
 
-	// A short file, or one claiming more samples than a ghost holds, is no ghost at all.
+	// A short file, or one claiming more samples than a ghost holds, is no ghost at all; what it
+	// held is kept aside when a new ghost is saved over it.
 	if (file.GetSize() < CAR_GHOST_FILE_BYTES)
 	{
 		DebugErrorAlt(ENG_FUNC, "Ghost file too short [%u]", (unsigned)file.GetSize());
 		file.Close();
 		memset(&ghost, 0, sizeof(ghost));
-		return 0;
+		return EngFileNoteRefused(name);
 	}
 	char ok = file.Read(&ghost, CAR_GHOST_FILE_BYTES, 1);
 	file.Close();
 	if (!ok)
 	{
 		memset(&ghost, 0, sizeof(ghost));
-		return 0;
+		return EngFileNoteRefused(name);
 	}
 	if (ghost.count > CAR_GHOST_SAMPLES)
 	{
 		DebugErrorAlt(ENG_FUNC, "Ghost file damaged [%lu samples]", (unsigned long)ghost.count);
 		memset(&ghost, 0, sizeof(ghost));
-		return 0;
+		return EngFileNoteRefused(name);
 	}
 	DebugInfoAlt(ENG_FUNC, "Loaded ghosts ok. [%lu]", (unsigned long)ghost.count);
 	ghost.playing = 0;

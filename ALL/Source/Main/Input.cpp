@@ -7,6 +7,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileRefused.h"
 #include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngString.h"
@@ -186,16 +187,17 @@ char Input::LoadConfigFile(char slot)
 	if (!file[0] || EngFileLeaveAloneIfUnreadable(file)) return 0;
 	EngFile f;
 	if (!f.OpenForReadingIfExists(file, 0)) return 0;
+	// What a refused file held is kept aside when the defaults are saved over it.
 	float version = 0.0f;
-	if (!f.Read(&version, sizeof(version), 0) || version != INPUT_FILE_VERSION) return 0;
+	if (!f.Read(&version, sizeof(version), 0) || version != INPUT_FILE_VERSION) return EngFileNoteRefused(file);
 	// Read into a spare image: a short file must not leave half a mapping behind.
 	_InputSavedSettings image;
-	if (!f.Rewind() || !f.Read(&image, sizeof(image), 1)) return 0;
+	if (!f.Rewind() || !f.Read(&image, sizeof(image), 1)) return EngFileNoteRefused(file);
 	// The entry count indexes the entries: a damaged count is as bad as a short file.
 	if (image.num_entries < 0 || image.num_entries > ENG_INPUT_MAX_DEVICES)
 	{
 		DebugErrorAlt(ENG_FUNC, "Invalid number of devices %d", image.num_entries);
-		return 0;
+		return EngFileNoteRefused(file);
 	}
 	for (int e = 0; e < ENG_INPUT_MAX_DEVICES; e++)
 		for (int a = 0; a < INPUT_NUM_ACTIONS; a++) image.entries[e].element_names[a][INPUT_ELEMENT_NAME_SIZE - 1] = 0;

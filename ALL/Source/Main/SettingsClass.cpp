@@ -6,6 +6,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileRefused.h"
 #include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngMiscDate.h"
@@ -42,11 +43,12 @@ void SettingsClass::SetDefaults()
 	num_trial_times = 0;
 }
 
-// A missing file is a first start; one that is there and refused is worth a line in the log.
+// A missing file is a first start; one that is there and refused is worth a line in the log, and
+// what it held is kept aside when the defaults are saved over it.
 static char SettingsRefused(const char* path)
 {
 	DebugErrorAlt(ENG_FUNC, "Damaged settings file <%s>: using the defaults", path);
-	return 0;
+	return EngFileNoteRefused(path);
 }
 
 char SettingsClass::Load()

@@ -1,13 +1,18 @@
 // Saves respect what the player set on a file: a link stays a link and its target is saved, the
 // permission bits stay, a file the player may not write or the game could not read is never
-// replaced, and the leftovers of saves cut short are cleared, nothing else. The permission cases
+// replaced, a refused file's bytes are kept aside before it is written over, nothing but a regular
+// file is read in a data file's place, and the leftovers of saves cut short are cleared beside the
+// files and beside the targets of linked ones, nothing else. The permission cases
 // run once as an ordinary user (a child that drops to nobody when the tests run as root) and
 // once in this process with the file layer told to obey the owner's bits.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +22,8 @@
 #include <string>
 
 #include "Engine/ALL/EngDebug.h"
+#include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileRefused.h"
 #include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngFileTarget.h"
 #include "Engine/ALL/EngFileUnreadable.h"
@@ -48,11 +55,14 @@ protected:
 		DebugClearLog(0);
 		LastAlert() = RecordedAlert();
 		EngFileForgetLeftAloneFilesForTests();
+		EngFileForgetRefusedFilesForTests();
 	}
 	void TearDown() override
 	{
+		EngFileSaveSetWriteLimitForTests(-1);
 		EngFileObeyOwnerModesForTests(0);
 		EngFileForgetLeftAloneFilesForTests();
+		EngFileForgetRefusedFilesForTests();
 	}
 
 	char Save(const std::string &to, EngFileSaveFailure *failure = nullptr)
@@ -278,5 +288,179 @@ TEST_F(FileSaveTargetTest, OnlyTheLeftoversOfTheGivenFilesAreRemoved)
 	                                                "LINK.drv.tmp"}));
 	EXPECT_EQ(ReadWholeFile(folder + "/.drv.tmp"), "x");
 	EXPECT_EQ(EngFileSaveRemoveLeftovers((folder + "/none").c_str(), patterns, 3), 0);
+}
+TEST_F(FileSaveTargetTest, TheLeftoverOfALinkedFileIsRemovedBesideItsTargetOnly)
+{
+	const std::string synced = folder + "/Synced";
+	ASSERT_EQ(mkdir(synced.c_str(), 0755), 0);
+	const char *const patterns[] = {"*.drv"};
+	for (const char *name : {"pilot.drv", "pilot.drv.tmp", "other.tmp", "notes", "notes.tmp", "ann"})
+		WriteWholeFile(synced + "/" + name, "x");
+	// The link's save wrote "<target>.tmp": that is its leftover, whatever the target's name.
+	ASSERT_EQ(symlink("Synced/pilot.drv", (folder + "/PILOT.drv").c_str()), 0);
+	// No file of ours: a link of another name, and a target whose ".tmp" is a folder.
+	ASSERT_EQ(symlink("Synced/notes", (folder + "/notes.txt").c_str()), 0);
+	ASSERT_EQ(mkdir((synced + "/ann.tmp").c_str(), 0755), 0);
+	ASSERT_EQ(symlink((synced + "/ann").c_str(), (folder + "/ANN.drv").c_str()), 0);
+
+	EXPECT_EQ(EngFileSaveRemoveLeftovers(folder.c_str(), patterns, 1), 1);
+	EXPECT_EQ(FolderNames(synced), (std::set<std::string>{"pilot.drv", "other.tmp", "notes", "notes.tmp", "ann", "ann.tmp"}));
+	EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"Synced", "PILOT.drv", "notes.txt", "ANN.drv"}));
+	EXPECT_TRUE(LogContains("Removed <" + synced + "/pilot.drv.tmp>"));
+}
+
+TEST_F(FileSaveTargetTest, ARefusedFileIsKeptAsDamagedBeforeItIsWrittenOver)
+{
+	const std::string damaged = path + ".damaged", refused = "what the player had, which the reader refused";
+	WriteWholeFile(path, refused);
+	ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+	EXPECT_EQ(EngFileNoteRefused(path.c_str()), 0);
+	ASSERT_EQ(Save(path), 1);
+	EXPECT_EQ(ReadWholeFile(path), new_content);
+	EXPECT_EQ(ReadWholeFile(damaged), refused);
+	EXPECT_EQ(ModeOf(damaged), 0640u);
+	EXPECT_TRUE(LogContains("Kept what <" + path + "> held, which was refused, as <" + damaged + ">"));
+	EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"Saved.dat", "Saved.dat.damaged"}));
+	// What the game saved is its own: saving it again keeps nothing more.
+	ASSERT_EQ(Save(path), 1);
+	EXPECT_EQ(ReadWholeFile(damaged), refused);
+
+	// A newer refused file takes an older one's place.
+	WriteWholeFile(path, "refused again");
+	EngFileNoteRefused(path.c_str());
+	ASSERT_EQ(Save(path), 1);
+	EXPECT_EQ(ReadWholeFile(damaged), "refused again");
+
+	// A file changed since it was refused is no longer what was refused.
+	remove(damaged.c_str());
+	WriteWholeFile(path, "refused once more");
+	EngFileNoteRefused(path.c_str());
+	WriteWholeFile(path, "mended by the player while the game ran");
+	ASSERT_EQ(Save(path), 1);
+	EXPECT_EQ(FolderNames(folder), std::set<std::string>{"Saved.dat"});
+
+	// Through a link, the bytes are kept beside the file it leads to.
+	const std::string synced = folder + "/Synced", target = synced + "/Target.dat", link = folder + "/Link.dat";
+	ASSERT_EQ(mkdir(synced.c_str(), 0755), 0);
+	WriteWholeFile(target, refused);
+	ASSERT_EQ(symlink("Synced/Target.dat", link.c_str()), 0);
+	EngFileNoteRefused(link.c_str());
+	ASSERT_EQ(Save(link), 1);
+	EXPECT_EQ(ReadWholeFile(target + ".damaged"), refused);
+	EXPECT_EQ(FolderNames(synced), (std::set<std::string>{"Target.dat", "Target.dat.damaged"}));
+	EXPECT_TRUE(S_ISLNK(LinkStatOf(link).st_mode));
+	EXPECT_TRUE(LogContains("as <" + target + ".damaged>"));
+}
+
+TEST_F(FileSaveTargetTest, ARefusedFileWhoseBytesCannotBeKeptIsNotWrittenOver)
+{
+	WriteWholeFile(path, old_content);
+	EngFileNoteRefused(path.c_str());
+	for (long long limit : {0LL, 10LL})
+	{
+		SCOPED_TRACE("limit " + std::to_string(limit));
+		DebugClearLog(0);
+		EngFileSaveSetWriteLimitForTests(limit);
+		EngFileSaveFailure failure = ENG_FILE_SAVE_LEFT_ALONE;
+		EXPECT_EQ(Save(path, &failure), 0);
+		EngFileSaveSetWriteLimitForTests(-1);
+		EXPECT_EQ(failure, ENG_FILE_SAVE_NOT_WRITTEN);
+		EXPECT_EQ(ReadWholeFile(path), old_content);
+		EXPECT_EQ(FolderNames(folder), std::set<std::string>{"Saved.dat"});
+		EXPECT_TRUE(LogContains("Could not save <" + path + ">: could not keep the refused file's bytes aside"));
+	}
+	// A folder where the kept bytes go.
+	ASSERT_EQ(mkdir((path + ".damaged").c_str(), 0755), 0);
+	EXPECT_EQ(Save(path), 0);
+	EXPECT_EQ(ReadWholeFile(path), old_content);
+	ASSERT_EQ(rmdir((path + ".damaged").c_str()), 0);
+	// With room, both are written.
+	ASSERT_EQ(Save(path), 1);
+	EXPECT_EQ(ReadWholeFile(path + ".damaged"), old_content);
+	EXPECT_EQ(ReadWholeFile(path), new_content);
+}
+
+// A named pipe in a file's place would block an open or a read for good; a device never ends.
+// Each is named in the log as a file that could not be read and is never saved over. An alarm
+// ends the test program should anything wait on them.
+TEST_F(FileSaveTargetTest, NothingButARegularFileIsReadInADataFilesPlace)
+{
+	const std::string pipe = folder + "/Pipe.dat", sub = folder + "/Folder.dat", socket_file = folder + "/Socket.dat",
+	                  device = folder + "/Device.dat", linked_pipe = folder + "/LinkedPipe.dat";
+	ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+	ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+	// A device of the test's own, behind a link: a save that went through would replace only it.
+	const bool root = geteuid() == 0;
+	if (root)
+	{
+		ASSERT_EQ(mknod((folder + "/null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+		ASSERT_EQ(symlink("null", device.c_str()), 0);
+	}
+	ASSERT_EQ(mkfifo((folder + "/Synced.pipe").c_str(), 0644), 0);
+	ASSERT_EQ(symlink("Synced.pipe", linked_pipe.c_str()), 0);
+	int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+	ASSERT_GE(listener, 0);
+	sockaddr_un address = {};
+	address.sun_family = AF_UNIX;
+	ASSERT_LT(socket_file.size(), sizeof(address.sun_path));
+	memcpy(address.sun_path, socket_file.c_str(), socket_file.size() + 1);
+	ASSERT_EQ(bind(listener, (sockaddr *)&address, sizeof(address)), 0);
+
+	alarm(60);
+	const struct
+	{
+		std::string path;
+		const char *reason;
+		mode_t type;
+	} cases[] = {
+		{pipe, "Is a named pipe, not a file", S_IFIFO},
+		{sub, "Is a directory", S_IFDIR},
+		{socket_file, "Is a socket, not a file", S_IFSOCK},
+		{device, "Is a device, not a file", S_IFLNK},
+		{linked_pipe, "Is a named pipe, not a file", S_IFLNK},
+	};
+	for (const auto &c : cases)
+	{
+		if (c.path == device && !root)
+			continue;
+		SCOPED_TRACE(c.path);
+		EXPECT_EQ(EngFileLeaveAloneIfUnreadable(c.path.c_str()), 1);
+		EXPECT_TRUE(LogContains("Could not read <" + c.path + ">: " + c.reason));
+		EngFileSaveFailure failure = ENG_FILE_SAVE_NOT_CREATED;
+		EXPECT_EQ(Save(c.path, &failure), 0);
+		EXPECT_EQ(failure, ENG_FILE_SAVE_LEFT_ALONE);
+		EXPECT_EQ(LinkStatOf(c.path).st_mode & S_IFMT, c.type);
+	}
+	// The player was told once.
+	EXPECT_EQ(LastAlert().count, 1);
+	EXPECT_EQ(LastAlert().title, "Problem Reading File");
+
+	// The file layer's own opens never wait on a pipe without a writer or a reader.
+	EXPECT_EQ(EngFileExists(pipe.c_str(), 0), 1);
+	EXPECT_EQ(EngFileGetFileSize(pipe.c_str(), 0), 0u);
+	char byte = 0;
+	EXPECT_EQ(EngFileOpenReadAndCloseIfExists(pipe.c_str(), 0, &byte, 1), 0);
+	EngFile file;
+	ASSERT_EQ(file.OpenForReading(pipe.c_str(), 0, 1), 1);
+	EXPECT_EQ(file.FRead(&byte, 1), 0u);
+	file.Close();
+	EXPECT_EQ(file.OpenForWriting(pipe.c_str(), 0), 0);
+
+	// Nor is one saved over that was never read.
+	const std::string unread = folder + "/Unread.dat";
+	ASSERT_EQ(mkfifo((folder + "/unread.pipe").c_str(), 0644), 0);
+	ASSERT_EQ(symlink("unread.pipe", unread.c_str()), 0);
+	EngFileSaveFailure failure = ENG_FILE_SAVE_NOT_CREATED;
+	EXPECT_EQ(Save(unread, &failure), 0);
+	EXPECT_EQ(failure, ENG_FILE_SAVE_LEFT_ALONE);
+	EXPECT_TRUE(LogContains("Could not read <" + folder + "/unread.pipe>: Is a named pipe, not a file"));
+	EXPECT_EQ(LinkStatOf(folder + "/unread.pipe").st_mode & S_IFMT, (mode_t)S_IFIFO);
+	alarm(0);
+	close(listener);
+	EXPECT_EQ(LinkStatOf(pipe).st_mode & S_IFMT, (mode_t)S_IFIFO);
+	if (root)
+	{
+		EXPECT_TRUE(S_ISCHR(LinkStatOf(folder + "/null").st_mode));
+	}
 }
 } // namespace

@@ -1,7 +1,8 @@
 // Whole sessions of the real game, from its start to its exit, on a data folder a player has set
 // up: a file the game cannot read and one made read-only keep their bytes and mode, a link into a
-// synced folder stays a link whose target is saved, a private file stays private, and what a
-// crash left of a save is gone after a start. The tests run as root, who may read and write
+// synced folder stays a link whose target is saved, a private file stays private, a settings file
+// the game refuses is kept aside before the exit saves over it, and what a crash left of a save is
+// gone after a start, beside a linked file's target too. The tests run as root, who may read and write
 // anything, so the file layer obeys the owner's bits as for an ordinary user.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileRefused.h"
 #include "Engine/ALL/EngFileTarget.h"
 #include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/LNX/EngAlert_LNX.h"
@@ -39,6 +41,7 @@ protected:
 		EngMisc_SetNativeAlertHandler_LNX(RecordAlert);
 		LastAlert() = RecordedAlert();
 		EngFileForgetLeftAloneFilesForTests();
+		EngFileForgetRefusedFilesForTests();
 		EngFileObeyOwnerModesForTests(1);
 		DebugClearLog(0);
 	}
@@ -146,6 +149,39 @@ TEST_F(GamePlayerFilesTest, WhatACrashLeftOfASaveIsGoneAfterAStart)
 	for (const std::string& file : leftovers) EXPECT_FALSE(EngFileExists(file.c_str(), 0)) << file;
 	for (const std::string& file : others) EXPECT_EQ(ReadWholeFile(file), "the player's") << file;
 	EXPECT_TRUE(LogContains("Removed <" + drivers + "/PILOT.drv.tmp>"));
+	CloseGame();
+}
+
+// One byte too long, the file holds every best time still: the rule refuses it and the game runs
+// on the defaults, but what it held survives the exit's save.
+TEST_F(GamePlayerFilesTest, ASettingsFileTheGameRefusesIsKeptAsDamaged)
+{
+	const std::string settings = Data("Settings.dat"), damaged = settings + ".damaged";
+	const std::string refused = std::string(SETTINGS_FILE_SIZE, 't') + "!";
+	WriteWholeFile(settings, refused);
+	Start();
+	EXPECT_TRUE(LogContains("Damaged settings file <" + settings + ">: using the defaults"));
+	EXPECT_EQ(ReadWholeFile(settings), refused);
+	CloseGame();
+	EXPECT_EQ(ReadWholeFile(damaged), refused);
+	EXPECT_EQ(ReadWholeFile(settings).size(), (size_t)SETTINGS_FILE_SIZE);
+	EXPECT_TRUE(LogContains("Kept what <" + settings + "> held, which was refused, as <" + damaged + ">"));
+}
+
+TEST_F(GamePlayerFilesTest, WhatACrashLeftBesideALinkedDriversTargetIsGoneAfterAStart)
+{
+	const std::string drivers = Data("Drivers"), synced = folder + "/Synced";
+	for (const std::string& sub : {drivers, synced}) ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+	WriteWholeFile(synced + "/pilot.drv", players_bytes);
+	WriteWholeFile(synced + "/pilot.drv.tmp", "cut short");
+	WriteWholeFile(synced + "/notes.tmp", "the player's");
+	ASSERT_EQ(symlink((synced + "/pilot.drv").c_str(), (drivers + "/PILOT.drv").c_str()), 0);
+	Start();
+	EXPECT_FALSE(EngFileExists((synced + "/pilot.drv.tmp").c_str(), 0));
+	EXPECT_EQ(FolderNames(synced), (std::set<std::string>{"pilot.drv", "notes.tmp"}));
+	EXPECT_EQ(ReadWholeFile(synced + "/pilot.drv"), players_bytes);
+	EXPECT_TRUE(S_ISLNK(LinkStatOf(drivers + "/PILOT.drv").st_mode));
+	EXPECT_TRUE(LogContains("Removed <" + synced + "/pilot.drv.tmp>"));
 	CloseGame();
 }
 } // namespace

@@ -1,7 +1,7 @@
 // Every file the game writes, saved while the disk fills part-way through the write: the old file
 // stays byte for byte, no temporary or empty file is left, the path is logged and the player is
-// told once, in the menus; a new driver that cannot be written is not created. In the game's real
-// window.
+// told once, in the menus; a new driver that cannot be written is not created; a file the game
+// refused is kept as "<name>.damaged" before it is saved over. In the game's real window.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <vector>
@@ -17,6 +18,7 @@
 
 #include "Engine/ALL/EngDebug.h"
 #include "Engine/ALL/EngFile.h"
+#include "Engine/ALL/EngFileRefused.h"
 #include "Engine/ALL/EngFileSave.h"
 #include "Engine/ALL/EngFileUnreadable.h"
 #include "Engine/ALL/EngFileTarget.h"
@@ -105,9 +107,16 @@ protected:
 		EngFileSaveSetWriteLimitForTests(-1);
 		EngFileObeyOwnerModesForTests(0);
 		EngFileForgetLeftAloneFilesForTests();
+		EngFileForgetRefusedFilesForTests();
 	}
 
 	static std::string Drivers() { return std::string(PrefFolderGetSubFolder("Drivers", 1)); }
+
+	// The world-times lists of the time trial's usual selection, whose cache is one of the files.
+	static void SetUpScores(ScoresMain& scores)
+	{
+		ASSERT_EQ(scores.Setup(SCORES_PROGRAM_TARVO, 140, 5, 12003, SCORES_RANGE_YEAR, nullptr, 0, 60), 1);
+	}
 
 	// Every kind of file the game writes: where it is, how the game saves it and how it reads it.
 	static std::vector<SavedFile> EveryFile(ScoresMain& scores)
@@ -147,7 +156,7 @@ TEST_F(GameSavesWindowTest, ASaveThatFailsPartWayKeepsEveryOldFile)
 	Game* g = game();
 	ASSERT_STREQ(g->current_driver->name, "ANN");
 	ScoresMain scores;
-	ASSERT_EQ(scores.Setup(SCORES_PROGRAM_TARVO, 140, 5, 12003, SCORES_RANGE_YEAR, nullptr, 0, 60), 1);
+	ASSERT_NO_FATAL_FAILURE(SetUpScores(scores));
 	const std::vector<SavedFile> files = EveryFile(scores);
 
 	// A save that works first: the player has not been told of anything since.
@@ -204,9 +213,9 @@ TEST_F(GameSavesWindowTest, EveryFileKeepsWhatThePlayerSetOnIt)
 	Game* g = game();
 	ASSERT_STREQ(g->current_driver->name, "ANN");
 	ScoresMain scores;
-	ASSERT_EQ(scores.Setup(SCORES_PROGRAM_TARVO, 140, 5, 12003, SCORES_RANGE_YEAR, nullptr, 0, 60), 1);
+	ASSERT_NO_FATAL_FAILURE(SetUpScores(scores));
 	const std::string synced = std::string(PrefFolderGetMainFolder()) + "/Synced";
-	ASSERT_EQ(mkdir(synced.c_str(), 0755), 0);
+	ASSERT_EQ(mkdir(synced.c_str(), 0755), 0) << synced;
 	ASSERT_TRUE(g->settings->Save());
 	LastAlert() = RecordedAlert();
 	EngFileObeyOwnerModesForTests(1);
@@ -277,6 +286,91 @@ TEST_F(GameSavesWindowTest, EveryFileKeepsWhatThePlayerSetOnIt)
 	Key(ENG_KEY_RETURN);
 	Frame();
 	EXPECT_FALSE(g->mwin->PopupIsOn());
+	for (const SavedFile& file : EveryFile(scores)) file.save();
+	scores.DeleteScoresFile();
+}
+
+// A file of the kind's own bytes that its reader refuses: for its size (Settings.dat and
+// Resolution.dat one byte too long, the others cut short by one), or for its version (a ghost has
+// none: for the count of samples it claims).
+std::string Refusable(const std::string& kind, std::string bytes, bool for_size)
+{
+	if (for_size)
+	{
+		if (kind == "Settings.dat" || kind == "Resolution.dat") bytes += '!';
+		else bytes.pop_back();
+		return bytes;
+	}
+	if (kind == "ghost")
+	{
+		const uint64_t count = CAR_GHOST_SAMPLES + 1;
+		bytes.replace(offsetof(_CarGhost, count), sizeof(count), (const char*)&count, sizeof(count));
+		return bytes;
+	}
+	const float version = 9.5f;
+	bytes.replace(0, sizeof(version), (const char*)&version, sizeof(version));
+	return bytes;
+}
+
+// The player's bytes in a file the game refuses and then saves over are kept beside it as
+// "<name>.damaged", once; each kind through its real reader and save, and once through a link.
+// Driver files are never written when refused, and the world-times cache is the server's.
+TEST_F(GameSavesWindowTest, ARefusedFileIsKeptAsDamagedBeforeTheGameSavesOverIt)
+{
+	Game* g = game();
+	ASSERT_STREQ(g->current_driver->name, "ANN");
+	ScoresMain scores;
+	ASSERT_NO_FATAL_FAILURE(SetUpScores(scores));
+	const std::string synced = std::string(PrefFolderGetMainFolder()) + "/Refused";
+	ASSERT_EQ(mkdir(synced.c_str(), 0755), 0) << synced;
+	int kinds = 0;
+	for (const SavedFile& file : EveryFile(scores))
+	{
+		const std::string kind = file.kind;
+		if (kind == "driver file" || kind == "world-times cache") continue;
+		kinds++;
+		const std::string path = file.path();
+		ASSERT_FALSE(path.empty());
+		for (bool through_link : {false, true})
+			for (bool for_size : {true, false})
+			{
+				if (through_link && !for_size) continue;
+				SCOPED_TRACE(kind + (for_size ? ", refused for its size" : ", refused for its version") +
+				             (through_link ? ", through a link" : ""));
+				remove(path.c_str());
+				std::string saved_to = path;
+				if (through_link)
+				{
+					saved_to = synced + path.substr(path.find_last_of('/'));
+					ASSERT_EQ(symlink(saved_to.c_str(), path.c_str()), 0);
+				}
+				const std::string damaged = saved_to + ".damaged";
+				file.save();
+				const std::string valid = ReadWholeFile(saved_to);
+				ASSERT_FALSE(valid.empty());
+				const std::string refused = Refusable(kind, valid, for_size);
+				WriteWholeFile(saved_to, refused);
+				DebugClearLog(0);
+				file.load();
+				EXPECT_EQ(ReadWholeFile(saved_to), refused);
+				EXPECT_FALSE(EngFileExists(damaged.c_str(), 0));
+				file.save();
+				EXPECT_EQ(ReadWholeFile(damaged), refused);
+				EXPECT_EQ(ReadWholeFile(saved_to).size(), valid.size());
+				EXPECT_TRUE(LogContains("Kept what <" + path + "> held, which was refused, as <" + damaged + ">"));
+				if (through_link)
+				{
+					EXPECT_TRUE(S_ISLNK(LinkStatOf(path).st_mode));
+					EXPECT_FALSE(EngFileExists((path + ".damaged").c_str(), 0));
+				}
+				// What the game saved is its own: the next save keeps nothing more.
+				file.save();
+				EXPECT_EQ(ReadWholeFile(damaged), refused);
+				remove(damaged.c_str());
+				remove(path.c_str());
+			}
+	}
+	EXPECT_EQ(kinds, 5);
 	for (const SavedFile& file : EveryFile(scores)) file.save();
 	scores.DeleteScoresFile();
 }

@@ -34,14 +34,12 @@ if(TARVO_TESTS)
   if(TARGET gamedata)
     add_dependencies(game_saves_window_tests gamedata)
   endif()
-  # Whole sessions on a data folder the player set up: links, modes, unreadable files, leftovers.
-  # Run alone: beside seven other window tests, LeakSanitizer's exit-time thread stop crashes in
-  # one of these processes (the test has passed by then), as it does in the cross-promotion tests.
+  # Whole sessions on a data folder the player set up: links, modes, unreadable and refused
+  # files, leftovers.
   tarvo_test(game_player_files_tests
     SOURCES tests/ALL/Source/Main/GamePlayerFilesTest.cpp
     LIBS tarvo_game tarvo_screens tarvo_gl_test_window
-    LABELS gl
-    SERIAL)
+    LABELS gl)
   if(TARGET gamedata)
     add_dependencies(game_player_files_tests gamedata)
   endif()

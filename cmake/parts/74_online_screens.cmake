@@ -27,13 +27,11 @@ tarvo_test(online_game_ads_tests
   SOURCES tests/Multi_Engine/GameAds/GameAdsTest.cpp
   LIBS tarvo_online tarvo_gl_test_support)
 
-# The cross-promotion screen in the real game window. Run alone: beside other window tests,
-# LeakSanitizer's exit-time thread stop now and then crashes in these processes (the tests pass).
+# The cross-promotion screen in the real game window.
 tarvo_test(game_ads_window_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/ALL/Source/Main/GameAdsWindowTest.cpp
   LIBS tarvo_game tarvo_gl_test_window
-  LABELS gl
-  SERIAL)
+  LABELS gl)
 if(TARGET gamedata AND TARGET game_ads_window_tests)
   add_dependencies(game_ads_window_tests gamedata)
 endif()

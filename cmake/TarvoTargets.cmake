@@ -25,9 +25,9 @@ function(tarvo_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Each test process runs through the isolating launcher, which gives it its own temporary and
   # data folders and the tests' environment (discovered tests flatten their property lists,
-  # which would split a multi-variable ENVIRONMENT apart). LeakSanitizer does not follow the
-  # thread-local blocks of libraries loaded later (Mesa's): this toolchain's record of them can
-  # hold a stale range that its exit-time scan reads, and the scan then dies ("Tracer caught
+  # which would split a multi-variable ENVIRONMENT apart). LeakSanitizer is told not to track
+  # the thread-local blocks of libraries loaded later (Mesa's): this toolchain's record of them
+  # can hold a stale range that its exit-time scan reads, and the scan then dies ("Tracer caught
   # signal 11"), most often while other window tests run beside it.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "/bin/sh;${CMAKE_SOURCE_DIR}/tests/run-isolated.sh;TARVO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TARVO_RESOURCES_DIR=${TARVO_RESOURCES_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0")

@@ -26,6 +26,7 @@
 #include "ALL/Source/Main/SettingsClass.h"
 #include "tests/ALL/Source/Main/GameTestDataFolder.h"
 #include "tests/Engine/ALL/FoundationTestSupport.h"
+#include "tests/Engine/ALL/RenderTestSupport.h"
 
 extern char** environ;
 
@@ -65,18 +66,6 @@ std::map<std::string, std::string> Contents(const std::string& folder)
 		contents[path.substr(folder.size())] = what + " " + std::to_string(info.st_ino);
 	}
 	return contents;
-}
-
-std::string Output(const std::string& command)
-{
-	std::string text;
-	if (FILE* out = popen(command.c_str(), "r"))
-	{
-		char buffer[256];
-		while (fgets(buffer, sizeof(buffer), out)) text += buffer;
-		pclose(out);
-	}
-	return text;
 }
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -148,7 +137,8 @@ protected:
 	// Ctrl+Q typed on the game's window; true when the game then ends within seconds.
 	bool QuitsWithCtrlQ(double seconds)
 	{
-		std::string window = Output("xdotool search --onlyvisible --pid " + std::to_string(game) + " 2>/dev/null | head -n 1");
+		std::string window =
+		    render_test::RunCommand("xdotool search --onlyvisible --pid " + std::to_string(game) + " 2>/dev/null | head -n 1");
 		while (!window.empty() && window.back() == '\n') window.pop_back();
 		EXPECT_FALSE(window.empty()) << "no window of the game";
 		if (window.empty()) return false;

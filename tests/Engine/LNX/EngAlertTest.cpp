@@ -17,11 +17,15 @@
 
 namespace
 {
-// Waits for the dialog titled title and presses a key in it.
+// Waits for the dialog titled title and presses a key in it until it closes: a key pressed the
+// moment the dialog shows can come before GTK takes it, and is then lost.
 std::thread AnswerDialog(const char* title, const char* key)
 {
-  std::string command = std::string("xdotool search --sync --name '") + title +
-                        "' windowfocus --sync key --delay 50 " + key + " >/dev/null 2>&1";
+  std::string command = std::string("seen=; for i in $(seq 1 300); do "
+                                    "w=$(xdotool search --onlyvisible --name '") + title + "' 2>/dev/null | head -n 1); "
+                        "if [ -z \"$w\" ]; then [ -n \"$seen\" ] && exit 0; sleep 0.1; continue; fi; "
+                        "seen=1; xdotool windowfocus \"$w\" key --delay 50 " + key + " >/dev/null 2>&1; sleep 0.5; "
+                        "done; exit 1";
   return std::thread([command] { (void)!system(command.c_str()); });
 }
 }  // namespace

@@ -134,7 +134,8 @@ protected:
 		return false;
 	}
 
-	// Ctrl+Q typed on the game's window; true when the game then ends within seconds.
+	// Ctrl+Q typed on the game's window; true when the game then ends within seconds. The keys go
+	// again every few seconds: a press that comes while the window is still taking the focus is lost.
 	bool QuitsWithCtrlQ(double seconds)
 	{
 		std::string window =
@@ -142,10 +143,16 @@ protected:
 		while (!window.empty() && window.back() == '\n') window.pop_back();
 		EXPECT_FALSE(window.empty()) << "no window of the game";
 		if (window.empty()) return false;
-		EXPECT_EQ(system(("xdotool windowfocus --sync " + window + " key ctrl+q").c_str()), 0);
+		std::string press = "xdotool windowfocus " + window + " key ctrl+q >/dev/null 2>&1";
 		auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+		auto next_press = std::chrono::steady_clock::now();
 		while (std::chrono::steady_clock::now() < end)
 		{
+			if (std::chrono::steady_clock::now() >= next_press)
+			{
+				(void)!system(press.c_str());
+				next_press = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+			}
 			int status = 0;
 			if (waitpid(game, &status, WNOHANG) == game)
 			{
